@@ -1,0 +1,51 @@
+#include "engine/object.h"
+
+#include <cstdio>
+#include <deque>
+
+namespace eng {
+
+Registry& Registry::get() {
+    static Registry r;
+    return r;
+}
+
+ObjectType& Registry::add(const std::string& name) {
+    // Types live for the whole process; a deque would do too, but pointers must stay put.
+    static std::deque<ObjectType> store;
+    for (auto* t : types_)
+        if (t->name == name) {
+            std::fprintf(stderr, "object registered twice: %s\n", name.c_str());
+            return *t;
+        }
+    store.emplace_back();
+    ObjectType& t = store.back();
+    t.name = name;
+    t.index = static_cast<int>(types_.size());
+    types_.push_back(&t);
+    final_ = false;
+    return t;
+}
+
+const ObjectType* Registry::find(const std::string& name) const {
+    for (auto* t : types_)
+        if (t->name == name) return t;
+    return nullptr;
+}
+
+void Registry::finalize() {
+    if (final_) return;
+    const size_t n = types_.size();
+    for (auto* t : types_) {
+        t->ancestors.assign(n, false);
+        t->collides.clear();
+        for (const ObjectType* a = t; a; a = a->parent) {
+            t->ancestors[static_cast<size_t>(a->index)] = true;
+            for (auto* c : a->collides_own) t->collides.push_back(c);
+        }
+        if (!t->collides.empty()) t->events |= EV_COLLISION;
+    }
+    final_ = true;
+}
+
+}  // namespace eng

@@ -1,0 +1,119 @@
+#include "engine/sprites.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+void SpriteTable::clear() {
+    list_.clear();
+    by_name_.clear();
+    by_id_.clear();
+}
+
+void SpriteTable::add(SpriteInfo s) {
+    if (by_name_.count(s.name) || by_id_.count(s.id)) {
+        std::fprintf(stderr, "sprite table: duplicate sprite %s (id %d) skipped\n", s.name.c_str(), s.id);
+        return;
+    }
+    by_name_[s.name] = list_.size();
+    by_id_[s.id] = list_.size();
+    list_.push_back(std::move(s));
+}
+
+void SpriteTable::load_dir(const std::string& dir) {
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) {
+        std::ifstream in(f);
+        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        if (!j.is_array()) {
+            std::fprintf(stderr, "sprite table: %s is not a JSON list; skipped\n", f.c_str());
+            continue;
+        }
+        for (auto& e : j) {
+            if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("id") ||
+                !e["id"].is_number_integer()) {
+                std::fprintf(stderr, "sprite table: %s: an entry without name or id; skipped\n", f.c_str());
+                continue;
+            }
+            SpriteInfo s;
+            s.name = e["name"];
+            s.id = e["id"];
+            s.frames = std::max(1, e.value("frames", 1));
+            s.w = std::max(1, e.value("w", 1));
+            s.h = std::max(1, e.value("h", 1));
+            s.xorig = e.value("xorig", 0.0);
+            s.yorig = e.value("yorig", 0.0);
+            s.box_l = 0, s.box_t = 0, s.box_r = s.w, s.box_b = s.h;
+            if (e.contains("box") && e["box"].is_array() && e["box"].size() == 4) {
+                auto& b = e["box"];
+                if (b[0].is_number() && b[1].is_number() && b[2].is_number() && b[3].is_number()) {
+                    s.box_l = b[0], s.box_t = b[1], s.box_r = b[2], s.box_b = b[3];
+                }
+            }
+            s.speed = e.value("speed", 1.0);
+            if (e.contains("recipe")) s.recipe = e["recipe"].dump();
+            add(std::move(s));
+        }
+    }
+}
+
+const SpriteInfo* SpriteTable::by_id(int id) const {
+    auto it = by_id_.find(id);
+    return it == by_id_.end() ? nullptr : &list_[it->second];
+}
+
+const SpriteInfo* SpriteTable::by_name(const std::string& name) const {
+    auto it = by_name_.find(name);
+    return it == by_name_.end() ? nullptr : &list_[it->second];
+}
+
+int SpriteTable::id(const std::string& name) const {
+    if (const SpriteInfo* s = by_name(name)) return s->id;
+    static std::set<std::string> told;
+    if (told.insert(name).second) std::fprintf(stderr, "sprite table has no sprite %s\n", name.c_str());
+    return -1;
+}
+
+namespace {
+std::string& assets_dir_ref() {
+    static std::string d = [] {
+        if (const char* e = std::getenv("FIVEROWS_ASSETS"); e && *e) return std::string(e);
+#ifdef FIVEROWS_ASSETS_DIR
+        if (fs::exists(FIVEROWS_ASSETS_DIR)) return std::string(FIVEROWS_ASSETS_DIR);
+#endif
+        return std::string("assets");
+    }();
+    return d;
+}
+}  // namespace
+
+const std::string& assets_dir() { return assets_dir_ref(); }
+void set_assets_dir(const std::string& dir) { assets_dir_ref() = dir; }
+
+SpriteTable& sprites() {
+    static SpriteTable t;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        t.load_dir(assets_dir() + "/sprites");
+    }
+    return t;
+}
+
+int spr(const std::string& name) { return sprites().id(name); }
+
+}  // namespace eng

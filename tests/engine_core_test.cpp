@@ -1,0 +1,471 @@
+// The engine's world model: instances, families, the frame, input gestures, motion and paths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/headless.h"
+#include "engine/sprites.h"
+#include "sim.h"
+
+using eng::Instance;
+
+namespace {
+
+// Test sprites: a 32x32 box with its origin at the top-left, and a 4-frame one.
+int box_sprite() {
+    static int id = [] {
+        eng::SpriteInfo s;
+        s.name = "test_box32";
+        s.id = 90001;
+        s.w = s.h = 32;
+        s.box_r = s.box_b = 32;
+        eng::sprites().add(s);
+        return s.id;
+    }();
+    return id;
+}
+int anim_sprite() {
+    static int id = [] {
+        eng::SpriteInfo s;
+        s.name = "test_anim4";
+        s.id = 90002;
+        s.frames = 4;
+        s.w = s.h = 8;
+        s.box_r = s.box_b = 8;
+        eng::sprites().add(s);
+        return s.id;
+    }();
+    return id;
+}
+
+std::vector<std::string> g_log;
+
+class t_father : public Instance {
+    OBJECT(t_father, Instance)
+public:
+    double hits = 0;
+    double steps = 0;
+    FIELDS(hits, steps)
+    t_father() { sprite_index = box_sprite(); }
+    void step() override {
+        ++steps;
+        g_log.push_back("father_step");
+    }
+    void tap() override { g_log.push_back("tap:" + object_name()); }
+    void global_tap() override { g_log.push_back("global_tap:" + object_name()); }
+};
+REGISTER_FAMILY(t_father)
+
+class t_child : public t_father {
+    OBJECT(t_child, t_father)
+public:
+    void step() override {
+        g_log.push_back("child_step");
+        t_father::step();
+    }
+};
+REGISTER_OBJECT(t_child)
+
+class t_grandchild : public t_child {
+    OBJECT(t_grandchild, t_child)
+};
+REGISTER_OBJECT(t_grandchild)
+
+// Has its own step and does not call the parent's.
+class t_replacer : public t_father {
+    OBJECT(t_replacer, t_father)
+public:
+    void step() override { g_log.push_back("replacer_step"); }
+};
+REGISTER_OBJECT(t_replacer)
+
+class t_plain : public Instance {
+    OBJECT(t_plain, Instance)
+public:
+    t_plain() { sprite_index = box_sprite(); }
+};
+REGISTER_OBJECT(t_plain)
+
+// Creates a hit box on its target in its step; the box must meet the target in the same frame.
+class t_hitbox : public Instance {
+    OBJECT(t_hitbox, Instance)
+public:
+    double met = 0;
+    FIELDS(met)
+    t_hitbox() { sprite_index = box_sprite(); }
+    void collision(Instance& other) override {
+        if (other.is_a<t_plain>()) ++met;
+    }
+};
+REGISTER_OBJECT(t_hitbox)
+COLLIDES(t_hitbox, t_plain)
+
+class t_spawner : public Instance {
+    OBJECT(t_spawner, Instance)
+public:
+    eng::InstanceRef made;
+    double made_stepped = 0;
+    void step() override {
+        if (made.empty()) made = world().create<t_hitbox>(x, y);
+    }
+};
+REGISTER_OBJECT(t_spawner)
+
+class t_destroyer : public Instance {
+    OBJECT(t_destroyer, Instance)
+public:
+    static int destroys;
+    void destroy() override {
+        ++destroys;
+        // Destroying everyone of the family from inside a destroy handler, this one included.
+        world().destroy_all<t_destroyer>();
+        world().destroy(this);
+    }
+};
+int t_destroyer::destroys = 0;
+REGISTER_OBJECT(t_destroyer)
+
+class t_alarm : public Instance {
+    OBJECT(t_alarm, Instance)
+public:
+    double fired = 0;
+    double fired_frame = -1;
+    FIELDS(fired, fired_frame)
+    void create() override { alarm[0] = 3; }
+    void alarm_event(int n) override {
+        if (n == 0) ++fired, fired_frame = static_cast<double>(world().frame());
+    }
+};
+REGISTER_OBJECT(t_alarm)
+
+class t_anim : public Instance {
+    OBJECT(t_anim, Instance)
+public:
+    double ends = 0;
+    FIELDS(ends)
+    t_anim() { sprite_index = anim_sprite(); }
+    void animation_end() override { ++ends; }
+};
+REGISTER_OBJECT(t_anim)
+
+class t_dragger : public Instance {
+    OBJECT(t_dragger, Instance)
+public:
+    t_dragger() { sprite_index = box_sprite(); }
+    void pressed() override { g_log.push_back("pressed"); }
+    void released() override { g_log.push_back("released"); }
+    void tap() override { g_log.push_back("tap"); }
+    void drag_start() override { g_log.push_back("drag_start"); }
+    void dragging() override { g_log.push_back("dragging"); }
+    void drag_end() override { g_log.push_back("drag_end"); }
+    void global_drag_end() override { g_log.push_back("global_drag_end"); }
+};
+REGISTER_OBJECT(t_dragger)
+
+class t_walker : public Instance {
+    OBJECT(t_walker, Instance)
+public:
+    double ends = 0;
+    FIELDS(ends)
+    void path_end() override { ++ends; }
+};
+REGISTER_OBJECT(t_walker)
+
+int count_log(const std::string& s) {
+    int n = 0;
+    for (auto& l : g_log) n += l == s;
+    return n;
+}
+
+}  // namespace
+
+TEST(World, ChildRunsParentOnlyWhereItCallsIt) {
+    sim::Sim s;
+    g_log.clear();
+    s.world.create<t_child>(0, 0);
+    s.world.create<t_replacer>(0, 0);
+    s.world.create<t_grandchild>(0, 0);
+    s.run();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"child_step", "father_step", "replacer_step", "child_step",
+                                               "father_step"}));
+}
+
+TEST(World, FamilyQueriesSeeGrandchildrenAndSkipDeactivated) {
+    sim::Sim s;
+    auto* a = s.world.create<t_child>(0, 0);
+    auto* b = s.world.create<t_grandchild>(100, 0);
+    s.world.create<t_replacer>(300, 0);
+    EXPECT_EQ(s.world.count<t_father>(), 3);
+    EXPECT_EQ(s.world.count<t_child>(), 2);
+    EXPECT_TRUE(b->is_a<t_father>());
+    EXPECT_EQ(s.world.nearest<t_father>(90, 0), b);
+    EXPECT_EQ(s.world.furthest<t_father>(0, 0)->object_name(), "t_replacer");
+    EXPECT_EQ(s.world.nearest<t_father>(90, 0, b), a);
+
+    s.world.deactivate<t_child>();  // the grandchild too
+    EXPECT_EQ(s.world.count<t_father>(), 1);
+    EXPECT_EQ(s.world.instance_position<t_father>(105, 5), nullptr);
+    EXPECT_EQ(eng::InstanceRef(b).get(s.world), nullptr);
+    b->hits = 7;
+    s.run(3);
+    EXPECT_EQ(b->steps, 0);  // not stepped while deactivated
+    s.world.activate<t_father>();
+    EXPECT_EQ(s.world.count<t_father>(), 3);
+    EXPECT_EQ(b->hits, 7);  // fields kept
+}
+
+TEST(World, InstanceCreatedInAPhaseJoinsFromTheNextPhase) {
+    sim::Sim s;
+    auto* target = s.world.create<t_plain>(50, 50);
+    auto* sp = s.world.create<t_spawner>(50, 50);
+    s.run();
+    auto* box = static_cast<t_hitbox*>(sp->made.get(s.world));
+    ASSERT_NE(box, nullptr);
+    // Created in the step, it met its target in the collision phase of the same frame.
+    EXPECT_EQ(box->met, 1);
+    (void)target;
+}
+
+TEST(World, DestroyRunsOnceAndStopsCountingAtOnce) {
+    sim::Sim s;
+    t_destroyer::destroys = 0;
+    auto* a = s.world.create<t_destroyer>(0, 0);
+    s.world.create<t_destroyer>(0, 0);
+    s.world.create<t_destroyer>(0, 0);
+    s.world.destroy(a);
+    EXPECT_EQ(t_destroyer::destroys, 3);
+    EXPECT_EQ(s.world.count<t_destroyer>(), 0);
+    s.world.destroy(a);  // a second destroy is a no-op
+    EXPECT_EQ(t_destroyer::destroys, 3);
+    EXPECT_EQ(a->object_name(), "t_destroyer");  // still readable until the end of the frame
+    s.run();
+    EXPECT_TRUE(s.world.all_instances().empty());
+}
+
+TEST(World, LoopsRunOverASnapshot) {
+    sim::Sim s;
+    for (int i = 0; i < 5; ++i) s.world.create<t_plain>(i, 0);
+    int seen = 0;
+    s.world.each<t_plain>([&](t_plain& p) {
+        ++seen;
+        s.world.create<t_plain>(p.x, 10);
+        s.world.destroy(&p);
+    });
+    EXPECT_EQ(seen, 5);
+    EXPECT_EQ(s.world.count<t_plain>(), 5);
+}
+
+TEST(World, AlarmFiresOnceAndCountsWithoutAHandler) {
+    sim::Sim s;
+    auto* a = s.world.create<t_alarm>(0, 0);
+    auto* p = s.world.create<t_plain>(0, 0);
+    p->alarm[2] = 2;
+    s.run(10);
+    EXPECT_EQ(a->fired, 1);
+    EXPECT_EQ(a->fired_frame, 2);  // set to 3 at creation: fires in the third frame
+    EXPECT_EQ(a->alarm[0], -1);
+    EXPECT_EQ(p->alarm[2], -1);
+}
+
+TEST(World, AnimationEndFiresOnWrap) {
+    sim::Sim s;
+    auto* a = s.world.create<t_anim>(0, 0);
+    a->image_speed = 0.5;
+    s.run(7);
+    EXPECT_EQ(a->ends, 0);
+    EXPECT_DOUBLE_EQ(a->image_index, 3.5);
+    s.run(1);
+    EXPECT_EQ(a->ends, 1);
+    EXPECT_DOUBLE_EQ(a->image_index, 0);
+    a->image_speed = 0;
+    s.run(20);
+    EXPECT_EQ(a->ends, 1);
+}
+
+TEST(Input, TapReachesEveryStackedInstanceThenTheGlobalTap) {
+    sim::Sim s;
+    g_log.clear();
+    s.world.create<t_child>(0, 0);
+    s.world.create<t_replacer>(10, 10);
+    s.tap(20, 20);
+    std::vector<std::string> taps;
+    for (auto& l : g_log)
+        if (l.find("tap") != std::string::npos) taps.push_back(l);
+    EXPECT_EQ(taps, (std::vector<std::string>{"tap:t_child", "tap:t_replacer", "global_tap:t_child",
+                                              "global_tap:t_replacer"}));
+}
+
+TEST(Input, DragIsNoTap) {
+    sim::Sim s;
+    g_log.clear();
+    s.world.create<t_dragger>(0, 0);
+    s.drag(10, 10, 200, 10, 5);
+    EXPECT_EQ(count_log("pressed"), 1);
+    EXPECT_EQ(count_log("drag_start"), 1);
+    EXPECT_GE(count_log("dragging"), 3);
+    EXPECT_EQ(count_log("drag_end"), 1);  // to the instance that got drag_start, though released elsewhere
+    EXPECT_EQ(count_log("global_drag_end"), 1);
+    EXPECT_EQ(count_log("tap"), 0);
+    EXPECT_EQ(count_log("released"), 0);  // released over nothing
+}
+
+TEST(Input, GestureThresholds) {
+    struct Case {
+        double dx;
+        int hold_frames;
+        bool tap;
+    } cases[] = {
+        {0, 0, true},
+        {eng::drag_start_distance, 0, true},
+        {eng::drag_start_distance + 1, 0, false},
+        {0, eng::tap_max_frames - 1, true},
+        {0, eng::tap_max_frames + 1, false},
+    };
+    for (const Case& c : cases) {
+        sim::Sim s;
+        g_log.clear();
+        s.world.create<t_dragger>(0, 0);
+        s.world.pointer_press(5, 5);
+        s.run();
+        s.world.pointer_move(5 + c.dx, 5);
+        s.run(c.hold_frames);
+        s.world.pointer_release(5 + c.dx, 5);
+        s.run();
+        EXPECT_EQ(count_log("tap"), c.tap ? 1 : 0) << "dx " << c.dx << " hold " << c.hold_frames;
+    }
+}
+
+TEST(Motion, SpeedAndDirectionStayConsistent) {
+    sim::Sim s;
+    auto* w = s.world.create<t_walker>(100, 100);
+    w->speed = 2;
+    w->direction = 90;  // up the screen
+    s.run();
+    EXPECT_DOUBLE_EQ(w->x, 100);
+    EXPECT_DOUBLE_EQ(w->y, 98);
+    EXPECT_DOUBLE_EQ(w->vspeed, -2);
+    w->hspeed = 3;
+    w->vspeed = 0;
+    s.run();
+    EXPECT_DOUBLE_EQ(w->speed, 3);
+    EXPECT_DOUBLE_EQ(w->direction, 0);
+    EXPECT_DOUBLE_EQ(w->x, 103);
+    w->move_towards_point(103, 200, 1);
+    s.run();
+    EXPECT_NEAR(w->direction, 270, 1e-9);
+    EXPECT_NEAR(w->y, 99, 1e-9);
+}
+
+TEST(Motion, PathLandsExactlyOnItsEnd) {
+    sim::Sim s;
+    eng::Path p;
+    p.name = "test_left_544";
+    p.points = {{0, 0}, {-544, 0}};
+    const int idx = eng::paths().add(p);
+    auto* w = s.world.create<t_walker>(32, 700);
+    w->path_start(idx, 60, eng::PathEnd::Stop, false);
+    s.run(9);
+    EXPECT_EQ(w->ends, 0);
+    s.run(1);
+    EXPECT_EQ(w->ends, 1);
+    EXPECT_EQ(w->x, 32 - 544);  // exact, no drift
+    EXPECT_EQ(w->y, 700);
+    EXPECT_FALSE(w->on_path());
+    s.run(5);
+    EXPECT_EQ(w->x, 32 - 544);
+}
+
+TEST(Tween, BackOutOvershootsAndLandsExactly) {
+    sim::Sim s;
+    auto* w = s.world.create<t_walker>(0, 0);
+    eng::TweenSpec spec;
+    spec.ease = eng::Ease::OutBack;
+    ASSERT_GE(s.world.tweens().to(s.world, *w, "x", 100, 1.0, spec), 0);
+    double peak = 0;
+    for (int i = 0; i < 59; ++i) {
+        s.run();
+        peak = std::max(peak, w->x);
+    }
+    EXPECT_GT(peak, 100);  // overshoot
+    s.run();
+    EXPECT_EQ(w->x, 100);
+    EXPECT_EQ(s.world.tweens().size(), 0u);
+    // The curve itself, against its closed form at t = 0.5.
+    const double u = -0.5;
+    EXPECT_DOUBLE_EQ(eng::ease(eng::Ease::OutBack, 0.5), u * u * (2.70158 * u + 1.70158) + 1);
+}
+
+TEST(Tween, EndsSilentlyWhenItsInstanceGoes) {
+    sim::Sim s;
+    auto* w = s.world.create<t_walker>(0, 0);
+    s.world.tweens().to(s.world, *w, "y", 50, 1.0);
+    EXPECT_EQ(s.world.tweens().to(s.world, *w, "no_such_field", 1, 1.0), -1);
+    s.run(5);
+    s.world.destroy(w);
+    s.run(100);
+    EXPECT_EQ(s.world.tweens().size(), 0u);
+}
+
+TEST(Random, SameSeedSameSequence) {
+    eng::Random a(42), b(42), c(43);
+    std::vector<int64_t> va, vb, vc;
+    for (int i = 0; i < 100; ++i) {
+        va.push_back(a.irandom(1, 100));
+        vb.push_back(b.irandom(1, 100));
+        vc.push_back(c.irandom(1, 100));
+    }
+    EXPECT_EQ(va, vb);
+    EXPECT_NE(va, vc);
+    for (auto v : va) EXPECT_TRUE(v >= 1 && v <= 100);
+}
+
+TEST(Files, AtomicWriteKeepsTheOldFileOnFailure) {
+    sim::Sim s;
+    ASSERT_TRUE(s.files.write("key_save", "old"));
+    s.files.fail_before_rename = true;
+    EXPECT_FALSE(s.files.write("key_save", "new and longer"));
+    EXPECT_EQ(s.files.read("key_save").value(), "old");
+    EXPECT_TRUE(s.files.write("key_save", std::string("new\0", 4)));
+    EXPECT_EQ(s.files.read("key_save").value(), std::string("new\0", 4));
+}
+
+TEST(Files, OnlyBareNamesAreOpened) {
+    for (const char* bad : {"../x", "a/b", "", "..", ".hidden", "x\\y", "name with space"})
+        EXPECT_FALSE(eng::Files::valid_name(bad)) << bad;
+    for (const char* good : {"key_save", "player1_save", "equip_save"}) EXPECT_TRUE(eng::Files::valid_name(good));
+    sim::Sim s;
+    EXPECT_FALSE(s.files.write("../escape", "x"));
+}
+
+TEST(Script, ParsesEventsAndReportsTheBadLine) {
+    auto ok = eng::parse_script("# comment\n\n3 tap 10 20\n5 drag 0 0 100 0 4\n9 press 1 2 # trailing\n");
+    EXPECT_EQ(ok.error_line, 0);
+    EXPECT_EQ(ok.events.count(3), 1u);
+    EXPECT_EQ(ok.events.count(4), 1u);   // tap's release
+    EXPECT_EQ(ok.events.count(10), 1u);  // drag's release: frame + steps + 1
+    for (const char* bad : {"x tap 1 2", "3 poke 1 2", "3 tap 1", "3 drag 1 2 3", "3 tap 1 2 3", "-1 tap 1 2"}) {
+        auto s = eng::parse_script(std::string("1 tap 1 1\n") + bad + "\n");
+        EXPECT_EQ(s.error_line, 2) << bad;
+    }
+}
+
+TEST(Dump, HoldsInstancesWithTheirFieldsAndBoxes) {
+    sim::Sim s;
+    auto* c = s.world.create<t_child>(10, 20);
+    c->hits = 2.5;
+    s.world.create<t_plain>(0, 0);
+    s.world.deactivate(c);
+    auto j = nlohmann::json::parse(eng::dump_json(s.world));
+    ASSERT_EQ(j["instances"].size(), 2u);
+    auto& e = j["instances"][0];
+    EXPECT_EQ(e["obj"], "t_child");
+    EXPECT_EQ(e["active"], false);
+    EXPECT_EQ(e["fields"]["hits"], 2.5);
+    EXPECT_EQ(e["fields"]["alarm11"], -1);
+    EXPECT_EQ(e["box"], (nlohmann::json{10, 20, 42, 52}));
+}
