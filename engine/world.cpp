@@ -201,13 +201,18 @@ void World::clear_room() {
     input_.down = false;
 }
 
-bool World::enter_room(const std::string& name) {
-    struct Placed {
-        const ObjectType* t;
-        double x, y, sx, sy;
-    };
-    std::vector<Placed> placed;
+namespace {
+struct Placed {
+    const ObjectType* t;
+    double x, y, sx, sy;
+};
+// Reads a room file; "include NAME" takes in assets/rooms/NAME.room at that point.
+bool read_room(const std::string& name, std::vector<Placed>& placed, int depth) {
     const std::string path = assets_dir() + "/rooms/" + name + ".room";
+    if (depth > 8) {
+        std::fprintf(stderr, "%s: includes nest too deep\n", path.c_str());
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         std::fprintf(stderr, "room file missing: %s\n", path.c_str());
@@ -221,6 +226,14 @@ bool World::enter_room(const std::string& name) {
         std::istringstream ls(line);
         std::string obj;
         if (!(ls >> obj)) continue;
+        if (obj == "include") {
+            std::string inc;
+            if (!(ls >> inc) || inc.find('/') != std::string::npos || !read_room(inc, placed, depth + 1)) {
+                std::fprintf(stderr, "%s:%d: bad include\n", path.c_str(), lineno);
+                return false;
+            }
+            continue;
+        }
         Placed p{nullptr, 0, 0, 1, 1};
         if (!(ls >> p.x >> p.y)) {
             std::fprintf(stderr, "%s:%d: expected: OBJECT X Y [XSCALE [YSCALE]]\n", path.c_str(), lineno);
@@ -236,6 +249,13 @@ bool World::enter_room(const std::string& name) {
         }
         placed.push_back(p);
     }
+    return true;
+}
+}  // namespace
+
+bool World::enter_room(const std::string& name) {
+    std::vector<Placed> placed;
+    if (!read_room(name, placed, 0)) return false;
     clear_room();
     room_ = name;
     // A placed instance is already scaled when its creation runs.

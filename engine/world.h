@@ -62,7 +62,8 @@ public:
     const std::string& room() const { return room_; }
     // Switches rooms at the end of the current frame (at once when called outside a frame).
     void room_goto(const std::string& name);
-    // Builds a room from assets/rooms/NAME.room: placed instances first, then every room_start.
+    // Builds a room from assets/rooms/NAME.room (lines: OBJECT X Y [XSCALE [YSCALE]], or include OTHER):
+    // placed instances first, in the listed order, then every room_start.
     // Returns false (and changes nothing) when the room file is missing or names an unknown object.
     bool enter_room(const std::string& name);
     // Ask the app to end (the exit button).
