@@ -21,12 +21,17 @@ void SpriteTable::clear() {
 }
 
 void SpriteTable::add(SpriteInfo s) {
-    if (by_name_.count(s.name) || by_id_.count(s.id)) {
+    if (s.id < 0 || s.id > 10000000) {
+        std::fprintf(stderr, "sprite table: sprite %s has an id out of range (%d); skipped\n", s.name.c_str(), s.id);
+        return;
+    }
+    if (by_name_.count(s.name) || by_id(s.id)) {
         std::fprintf(stderr, "sprite table: duplicate sprite %s (id %d) skipped\n", s.name.c_str(), s.id);
         return;
     }
     by_name_[s.name] = list_.size();
-    by_id_[s.id] = list_.size();
+    if (static_cast<size_t>(s.id) >= by_id_.size()) by_id_.resize(static_cast<size_t>(s.id) + 1, 0);
+    by_id_[static_cast<size_t>(s.id)] = static_cast<int32_t>(list_.size() + 1);
     list_.push_back(std::move(s));
 }
 
@@ -72,8 +77,8 @@ void SpriteTable::load_dir(const std::string& dir) {
 }
 
 const SpriteInfo* SpriteTable::by_id(int id) const {
-    auto it = by_id_.find(id);
-    return it == by_id_.end() ? nullptr : &list_[it->second];
+    if (id < 0 || static_cast<size_t>(id) >= by_id_.size() || by_id_[static_cast<size_t>(id)] == 0) return nullptr;
+    return &list_[static_cast<size_t>(by_id_[static_cast<size_t>(id)] - 1)];
 }
 
 const SpriteInfo* SpriteTable::by_name(const std::string& name) const {

@@ -9,6 +9,7 @@
 // default the whole frame). "speed" multiplies image_speed (default 1). "recipe" tells the SDL
 // backend how to paint the frames (see engine/sdl/painter.h); the core never reads it.
 // A PNG strip at assets/sprites/NAME.png replaces the painted frames.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,7 +43,7 @@ public:
 private:
     std::vector<SpriteInfo> list_;
     std::unordered_map<std::string, size_t> by_name_;
-    std::unordered_map<int, size_t> by_id_;
+    std::vector<int32_t> by_id_;  // id -> position in list_ + 1 (0: none); ids are small and dense enough
 };
 
 // The process-wide sprite table, loaded from the assets folder the first time it is asked for.

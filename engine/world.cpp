@@ -360,12 +360,20 @@ void World::collision_phase() {
     for (size_t k = 0; k < n; ++k) {
         Instance* self = instances_[k].get();
         if (!(self->type().events & EV_COLLISION) || !self->active()) continue;
+        double l1, t1, r1, b1;
+        if (!self->box(l1, t1, r1, b1)) continue;
         for (const ObjectType* fam : self->type().collides) {
             const auto& list = by_type_[static_cast<size_t>(fam->index)];
             const size_t m = list.size();
             for (size_t j = 0; j < m && self->active(); ++j) {
                 Instance* o = list[j];
-                if (o != self && o->active() && self->overlaps(*o)) self->collision(*o);
+                double l2, t2, r2, b2;
+                if (o == self || !o->active() || !o->box(l2, t2, r2, b2)) continue;
+                if (l1 < r2 && l2 < r1 && t1 < b2 && t2 < b1) {
+                    self->collision(*o);
+                    // The handler may have moved or rescaled this instance.
+                    if (!self->box(l1, t1, r1, b1)) break;
+                }
             }
             if (!self->active()) break;
         }
