@@ -79,10 +79,12 @@ void PathTable::load_dir(const std::string& dir) {
             continue;
         }
         for (auto& e : j) {
-            if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("points")) continue;
+            if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("points"))
+                continue;
             Path p;
             p.name = e["name"];
-            p.closed = e.value("closed", false);
+            if (e.contains("closed") && e["closed"].is_boolean()) p.closed = e["closed"];
+            if (!e["points"].is_array()) continue;
             for (auto& pt : e["points"])
                 if (pt.is_array() && pt.size() >= 2 && pt[0].is_number() && pt[1].is_number())
                     p.points.emplace_back(pt[0].get<double>(), pt[1].get<double>());

@@ -22,7 +22,8 @@ void SpriteTable::clear() {
 
 void SpriteTable::add(SpriteInfo s) {
     if (s.id < 0 || s.id > 10000000) {
-        std::fprintf(stderr, "sprite table: sprite %s has an id out of range (%d); skipped\n", s.name.c_str(), s.id);
+        std::fprintf(stderr, "sprite table: sprite %s has an id out of range (%d); skipped\n", s.name.c_str(),
+                     s.id);
         return;
     }
     if (by_name_.count(s.name) || by_id(s.id)) {
@@ -54,30 +55,36 @@ void SpriteTable::load_dir(const std::string& dir) {
                 std::fprintf(stderr, "sprite table: %s: an entry without name or id; skipped\n", f.c_str());
                 continue;
             }
-            SpriteInfo s;
-            s.name = e["name"];
-            s.id = e["id"];
-            s.frames = std::max(1, e.value("frames", 1));
-            s.w = std::max(1, e.value("w", 1));
-            s.h = std::max(1, e.value("h", 1));
-            s.xorig = e.value("xorig", 0.0);
-            s.yorig = e.value("yorig", 0.0);
-            s.box_l = 0, s.box_t = 0, s.box_r = s.w, s.box_b = s.h;
-            if (e.contains("box") && e["box"].is_array() && e["box"].size() == 4) {
-                auto& b = e["box"];
-                if (b[0].is_number() && b[1].is_number() && b[2].is_number() && b[3].is_number()) {
-                    s.box_l = b[0], s.box_t = b[1], s.box_r = b[2], s.box_b = b[3];
+            // A field of the wrong type makes the entry unusable, not the table.
+            try {
+                SpriteInfo s;
+                s.name = e["name"];
+                s.id = e["id"];
+                s.frames = std::max(1, e.value("frames", 1));
+                s.w = std::max(1, e.value("w", 1));
+                s.h = std::max(1, e.value("h", 1));
+                s.xorig = e.value("xorig", 0.0);
+                s.yorig = e.value("yorig", 0.0);
+                s.box_l = 0, s.box_t = 0, s.box_r = s.w, s.box_b = s.h;
+                if (e.contains("box") && e["box"].is_array() && e["box"].size() == 4) {
+                    auto& b = e["box"];
+                    if (b[0].is_number() && b[1].is_number() && b[2].is_number() && b[3].is_number()) {
+                        s.box_l = b[0], s.box_t = b[1], s.box_r = b[2], s.box_b = b[3];
+                    }
                 }
+                s.speed = e.value("speed", 1.0);
+                if (e.contains("recipe")) s.recipe = e["recipe"].dump();
+                add(std::move(s));
+            } catch (const nlohmann::json::exception& ex) {
+                std::fprintf(stderr, "sprite table: %s: bad entry skipped (%s)\n", f.c_str(), ex.what());
             }
-            s.speed = e.value("speed", 1.0);
-            if (e.contains("recipe")) s.recipe = e["recipe"].dump();
-            add(std::move(s));
         }
     }
 }
 
 const SpriteInfo* SpriteTable::by_id(int id) const {
-    if (id < 0 || static_cast<size_t>(id) >= by_id_.size() || by_id_[static_cast<size_t>(id)] == 0) return nullptr;
+    if (id < 0 || static_cast<size_t>(id) >= by_id_.size() || by_id_[static_cast<size_t>(id)] == 0)
+        return nullptr;
     return &list_[static_cast<size_t>(by_id_[static_cast<size_t>(id)] - 1)];
 }
 
@@ -106,8 +113,12 @@ std::string& assets_dir_ref() {
 }
 }  // namespace
 
-const std::string& assets_dir() { return assets_dir_ref(); }
-void set_assets_dir(const std::string& dir) { assets_dir_ref() = dir; }
+const std::string& assets_dir() {
+    return assets_dir_ref();
+}
+void set_assets_dir(const std::string& dir) {
+    assets_dir_ref() = dir;
+}
 
 SpriteTable& sprites() {
     static SpriteTable t;
@@ -119,6 +130,8 @@ SpriteTable& sprites() {
     return t;
 }
 
-int spr(const std::string& name) { return sprites().id(name); }
+int spr(const std::string& name) {
+    return sprites().id(name);
+}
 
 }  // namespace eng

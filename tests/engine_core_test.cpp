@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -468,4 +469,62 @@ TEST(Dump, HoldsInstancesWithTheirFieldsAndBoxes) {
     EXPECT_EQ(e["fields"]["hits"], 2.5);
     EXPECT_EQ(e["fields"]["alarm11"], -1);
     EXPECT_EQ(e["box"], (nlohmann::json{10, 20, 42, 52}));
+}
+
+namespace {
+class t_room_a : public Instance {
+    OBJECT(t_room_a, Instance)
+public:
+    void create() override { g_log.push_back("create_a " + std::to_string(image_xscale)); }
+    void room_start() override { g_log.push_back("start_a"); }
+};
+REGISTER_OBJECT(t_room_a)
+class t_room_b : public Instance {
+    OBJECT(t_room_b, Instance)
+public:
+    void create() override {
+        g_log.push_back("create_b");
+        world().create<t_room_a>(0, 0);  // made during creation: also gets its room start
+    }
+    void room_start() override { g_log.push_back("start_b"); }
+};
+REGISTER_OBJECT(t_room_b)
+}  // namespace
+
+TEST(Rooms, PlacedInstancesAreCreatedInOrderThenEveryRoomStartRuns) {
+    const std::string saved = eng::assets_dir();
+    const std::string dir = sim::temp_dir();
+    std::filesystem::create_directories(dir + "/rooms");
+    std::ofstream(dir + "/rooms/r1.room") << "# test\nt_room_a 1 2 2\ninclude r2\n";
+    std::ofstream(dir + "/rooms/r2.room") << "t_room_b 3 4\n";
+    std::ofstream(dir + "/rooms/bad.room") << "t_room_a 1\n";
+    eng::set_assets_dir(dir);
+    sim::Sim s;
+    g_log.clear();
+    EXPECT_TRUE(s.world.enter_room("r1"));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"create_a 2.000000", "create_b", "create_a 1.000000", "start_a",
+                                               "start_b", "start_a"}));
+    EXPECT_EQ(s.world.room(), "r1");
+    // A broken or missing room changes nothing.
+    EXPECT_FALSE(s.world.enter_room("bad"));
+    EXPECT_FALSE(s.world.enter_room("none"));
+    EXPECT_EQ(s.world.count<t_room_a>(), 2);
+    // room_goto inside a frame waits for the frame's end.
+    eng::set_assets_dir(saved);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Sprites, ABadEntryIsSkippedNotTheTable) {
+    const std::string dir = sim::temp_dir();
+    std::ofstream(dir + "/a.json") << R"([{"name": "ok", "id": 5, "frames": 3, "w": 8, "h": 8},
+        {"name": "wrong_type", "id": 6, "frames": "4"}, {"id": 7}, 12, {"name": "ok", "id": 8}])";
+    std::ofstream(dir + "/b.json") << "not json";
+    eng::SpriteTable t;
+    t.load_dir(dir);
+    ASSERT_NE(t.by_name("ok"), nullptr);
+    EXPECT_EQ(t.by_id(5)->frames, 3);
+    EXPECT_EQ(t.by_id(6), nullptr);
+    EXPECT_EQ(t.by_id(8), nullptr);  // a duplicate name keeps the first
+    EXPECT_EQ(t.all().size(), 1u);
+    std::filesystem::remove_all(dir);
 }
