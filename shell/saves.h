@@ -4,15 +4,59 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/world.h"
 
-// Writes the JSON text of `root` followed by one zero byte under a bare file name.
+// Writes the JSON text of `root` followed by one zero byte under a bare file name. The old file is
+// replaced whole or, when the write fails, left as it was; false then.
 bool json_save_file(eng::World& w, const std::string& name, const nlohmann::json& root);
-// Reads a file back: the JSON object before the first zero byte; nothing when missing or unusable.
+// Reads a file back: the JSON object before the first zero byte. Nothing when the file is missing,
+// and nothing (with one line on stderr) when it exists but holds no such object.
 std::optional<nlohmann::json> json_load_file(eng::World& w, const std::string& name);
 
-// Snapshot files. `at` is the instance whose position new instances are created at (the manager).
+// ---- Snapshot files: one element per active instance of a family ----
+
+// What a saved value must be, beyond a finite number its field can hold, for a reader to take it.
+enum class SaveCheck {
+    Any,
+    PartyRow,  // a whole party row 1 to 5
+    Sprite,    // the identity of a sprite the game has
+};
+
+struct SaveKey {
+    std::string_view key;  // exactly as it stands in the file
+    SaveCheck check = SaveCheck::Any;
+    constexpr SaveKey(const char* k, SaveCheck c = SaveCheck::Any) : key(k), check(c) {}  // NOLINT
+};
+
+struct SnapshotTable {
+    std::string_view file;
+    std::string_view family;
+    std::vector<std::string_view> objects;  // the objects a file of this game names under "obj"
+    std::vector<SaveKey> keys;              // in the order the writer sets them
+};
+
+// Where a key's value lives. "global.NAME" is the global NAME; any other key is the field of that
+// name. A trailing '=' or ';' is part of the key only, never of the name ("nandu=" is the field
+// nandu, "global.key4_num;" the global key4_num).
+struct SaveTarget {
+    bool global = false;
+    std::string name;
+};
+SaveTarget save_key_target(std::string_view key);
+
+// The file's JSON as the writer makes it from the current instances and globals.
+nlohmann::json snapshot_json(eng::World& w, const SnapshotTable& t);
+void snapshot_save(eng::World& w, const SnapshotTable& t);
+// `at` is the instance whose position new instances are created at (the manager).
+void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& t);
+
+// The thirteen snapshot files of the game, in the order the manager saves them.
+const std::vector<const SnapshotTable*>& snapshot_tables();
+const SnapshotTable* snapshot_table(std::string_view file);
+
 void equip_save(eng::World& w);
 void key_save(eng::World& w);
 void item_save(eng::World& w);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -31,7 +32,8 @@ fs::path out_dir() {
 // sprites added here exist and the PNG overrides are the ones written here.
 const fs::path& test_assets() {
     static fs::path dir = [] {
-        fs::path d = out_dir() / "assets";
+        // One folder per process: ctest runs these tests side by side.
+        fs::path d = out_dir() / ("assets-" + std::to_string(::getpid()));
         fs::remove_all(d);
         fs::create_directories(d / "sprites");
         set_assets_dir(d.string());

@@ -1,0 +1,5 @@
+#include "enemies/enemy_father.h"
+
+REGISTER_FAMILY(enemy_father)
+REGISTER_FAMILY(enemy_xiaoguai_father)
+REGISTER_FAMILY(BOSS_FATHER)

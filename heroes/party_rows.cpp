@@ -1,0 +1,173 @@
+#include "heroes/party_rows.h"
+
+#include <string>
+
+#include "engine/sprites.h"
+#include "heroes/player_father.h"
+#include "heroes/player_records.h"
+#include "shell/globals.h"
+#include "shell/hub_scene.h"
+#include "shell/sound.h"
+
+REGISTER_FAMILY(party_row_button)
+REGISTER_OBJECT(player_1)
+REGISTER_OBJECT(player_2)
+REGISTER_OBJECT(player_3)
+REGISTER_OBJECT(player_4)
+REGISTER_OBJECT(player_5)
+REGISTER_FAMILY(Player_icon_father)
+REGISTER_OBJECT(Player_icon_zhanshi)
+REGISTER_OBJECT(Player_icon_sheshou)
+REGISTER_OBJECT(Player_icon_cike)
+REGISTER_OBJECT(Player_icon_fashi)
+REGISTER_OBJECT(Player_icon_mushi)
+REGISTER_OBJECT(Player_icon_kuangbao)
+REGISTER_OBJECT(Player_icon_qishi)
+REGISTER_OBJECT(Player_icon_hanbin)
+REGISTER_OBJECT(Player_icon_shouliezhe)
+REGISTER_OBJECT(Player_icon_shuangdao)
+REGISTER_OBJECT(Player_icon_guijianshi)
+REGISTER_OBJECT(Player_icon_leidian)
+REGISTER_OBJECT(Player_icon_huoyan)
+REGISTER_OBJECT(Player_icon_shenmu)
+REGISTER_OBJECT(Player_icon_anmu)
+REGISTER_OBJECT(player_wall)
+REGISTER_OBJECT(player_choice_2)
+
+double party_row_y(int row) {
+    return 701 + 64 * (row - 1);
+}
+
+// ---- row buttons ----
+
+void party_row_button::create() {
+    sprite_index = eng::spr("s_player_row");
+    image_speed = 0;
+    image_index = 0;
+    depth = g().show_ui_equip;
+}
+
+void party_row_button::pressed() {
+    if (g().zhandou_restart != 0 || world().exists<Player_icon_father>() || image_index != 0) return;
+    sound_play(*this, "ui_button_6");
+    image_index = 1;
+}
+
+void party_row_button::released() {
+    if (g().zhandou_restart != 0 || world().exists<Player_icon_father>() || world().exists<first_game_1>())
+        return;
+    image_index = 0;
+    sound_play(*this, "ui_button");
+    world().destroy(this);
+}
+
+void party_row_button::global_released() {
+    image_index = 0;
+}
+
+void party_row_button::destroy() {
+    const int n = row();
+    Globals& gl = g();
+    const RecordMap& rec = gl.player_value(n);
+    const ObjectTable& icons = gl.player_list(n);
+    auto lay = [&](int class_id, double cx) {
+        auto it = icons.find(class_id);
+        if (it == icons.end() || !it->second) return;
+        auto* card = static_cast<Player_icon_father*>(world().create(*it->second, cx, y));
+        if (!card) return;
+        card->skill_1_level = PLAYER_level_read(class_id, rec_skill_1, rec);
+        card->skill_2_level = PLAYER_level_read(class_id, rec_skill_2, rec);
+        card->skill_3_level = PLAYER_level_read(class_id, rec_skill_3, rec);
+        card->skill_4_level = PLAYER_level_read(class_id, rec_skill_4, rec);
+        card->level = PLAYER_level_read(class_id, rec_level, rec);
+        card->Exp_min = PLAYER_level_read(class_id, rec_exp, rec);
+        card->date = n;
+    };
+    for (int k = 0; k <= 4; ++k) lay(k, x + 80 + 80 * k);
+    int j = 4;
+    for (int i = 5; i <= 14; ++i) {
+        if (PLAYER_level_read(i, rec_level, rec) > 1) {
+            ++j;
+            lay(i, x + 80 + 80 * j);
+        }
+    }
+}
+
+// ---- class cards ----
+
+void Player_icon_father::create() {
+    sprite_index = eng::spr(card_sprite());
+    image_speed = 0;
+    image_index = 0;
+    level = default_level();
+    ins = eng::Registry::get().find(hero_object());
+    depth = g().show_ui_equip;
+    hspeed = -10;
+}
+
+void Player_icon_father::step() {
+    if (still_) return;
+    const double px = x - 1, py = y;
+    bool blocked = world().instance_position<player_wall>(px, py) != nullptr;
+    if (!blocked)
+        for (eng::Instance* o : world().all_at_point(Player_icon_father::static_type(), px, py))
+            if (o != this) blocked = true;
+    if (blocked) {
+        still_ = true;
+        hspeed = 0;
+    }
+}
+
+void Player_icon_father::pressed() {
+    if (!still_) return;
+    if (image_index == 0) sound_play(*this, "ui_button_6");
+    image_index = 1;
+    can_create = 1;
+}
+
+void Player_icon_father::released() {
+    if (!still_ || can_create != 1) return;
+    image_index = 0;
+    sound_play(*this, "ui_button_2");
+    UI_player_icon_player_create(*this, ins);
+}
+
+void Player_icon_father::global_released() {
+    if (still_) image_index = 0;
+}
+
+void Player_icon_father::draw() {
+    draw_self();
+    eng::TextStyle st;
+    st.font = g().num;
+    st.xscale = st.yscale = 0.7;
+    st.color = eng::make_color_rgb(90, 52, 24);
+    world().canvas().text(x + 10, y + 45, "Lv" + std::to_string(static_cast<int>(level)), st);
+}
+
+void UI_player_icon_player_create(Player_icon_father& card, const eng::ObjectType* ins) {
+    if (!ins) return;
+    eng::Instance* made = card.world().create(*ins, card.x + 100, card.y);
+    auto* hero = made && made->is_a<Player_father>() ? static_cast<Player_father*>(made) : nullptr;
+    if (!hero) return;
+    hero->skill_1_level = card.skill_1_level;
+    hero->skill_2_level = card.skill_2_level;
+    hero->skill_3_level = card.skill_3_level;
+    hero->skill_4_level = card.skill_4_level;
+    hero->level = card.level;
+    hero->Exp_min = card.Exp_min;
+    hero->date = card.date;
+}
+
+// ---- stops and send-back buttons ----
+
+void player_wall::create() {
+    sprite_index = eng::spr("s_player_wall");
+    visible = false;
+}
+
+void player_choice_2::create() {
+    sprite_index = eng::spr("s_player_choice_2");
+    image_speed = 0;
+    depth = g().show_ui_equip;
+}

@@ -1,0 +1,3 @@
+#include "heroes/player_father.h"
+
+REGISTER_FAMILY(Player_father)

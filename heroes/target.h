@@ -1,0 +1,15 @@
+#pragma once
+// The heroes' current target and its marker.
+#include "engine/instance.h"
+#include "engine/world.h"
+
+// Keeps target_enemy on a live enemy while any exists (the one nearest the party bar once the old
+// target is gone), and keeps one target marker exactly while an enemy exists.
+void UI_enemy_target(eng::World& w);
+
+class O_ui_target : public eng::Instance {
+    OBJECT(O_ui_target, eng::Instance)
+public:
+    void create() override;
+    void step() override;
+};

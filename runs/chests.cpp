@@ -1,0 +1,4 @@
+#include "runs/chests.h"
+
+REGISTER_FAMILY(chest_father)
+REGISTER_OBJECT(O_chest_cloth)

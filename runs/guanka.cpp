@@ -1,0 +1,92 @@
+#include "runs/guanka.h"
+
+#include <cmath>
+#include <string>
+
+#include "enemies/affix_control.h"
+#include "engine/sprites.h"
+#include "heroes/party_rows.h"
+#include "heroes/player_father.h"
+#include "runs/keys.h"
+#include "runs/run_sound.h"
+#include "runs/run_ui.h"
+#include "shell/clocks.h"
+#include "shell/globals.h"
+
+REGISTER_OBJECT(O_GUANKA)
+REGISTER_OBJECT(O_guanka_level)
+
+void O_GUANKA::create() {
+    depth = g().show_guanka + 1;
+    mouse_offset = 50;
+    image_speed = 0;
+    sprite_index = eng::spr("s_guanka");
+}
+
+void O_GUANKA::step() {
+    BG_move::step();
+}
+
+void O_GUANKA::draw() {
+    draw_self();
+    if (g().mouse == eng::InstanceRef(this)) {
+        const int cursor = eng::spr("S_moues");
+        if (cursor >= 0) world().canvas().sprite(cursor, clock_frame<speed_6>(world()), x, y - mouse_offset);
+    }
+}
+
+// The hub side of a levelling run's start: the waves come with the levelling ground itself.
+void O_GUANKA::tap() {
+    eng::World& w = world();
+    Globals& gl = g();
+    if (gl.mouse == eng::InstanceRef(this) && w.exists<Player_father>() && !w.exists<first_game_1>() &&
+        gl.zhandou_restart == 0) {
+        gl.fuhuo_num = 1;
+        gl.zhandou_restart = 1;
+        gl.set_enemy_group(EnemyGroup::X);
+        w.deactivate<tzbg_father>();
+        w.deactivate<O_key_father>();
+        w.deactivate<player_choice_2>();
+        w.activate<PLAYER_UI_exit>();
+        w.destroy_all<BG_buff_control>();
+        if (eng::Instance* ctl = w.create<BG_buff_control>(x, y)) {
+            if (const eng::FieldPtr f = eng::find_field(*ctl, "skill_num"))
+                f.set(std::ceil(gl.enemy_level_lianji / 10));
+            citiao_buff_reset(*ctl);
+        }
+        runs_sound(w, "ui_button_3");
+        w.deactivate(this);
+        return;
+    }
+    gl.mouse = this;
+    runs_sound(w, "ui_button");
+}
+
+void O_guanka_level::create() {
+    g().enemy_level_lianji = 1;
+    enemy_timer = 0;
+    image_speed = 0;
+    sprite_index = eng::spr("s_guanka_level");
+}
+
+void O_guanka_level::step() {
+    Globals& gl = g();
+    if (gl.zhandou_restart == 0) {
+        if (const O_GUANKA* gate = world().first<O_GUANKA>()) {
+            x = gate->x;
+            y = gate->y - 92;
+        }
+        enemy_timer = 0;
+    }
+    if (gl.enemy_group == EnemyGroup::X && gl.zhandou_restart == 1) gl.enemy_level = gl.enemy_level_lianji;
+}
+
+void O_guanka_level::draw() {
+    draw_self();
+    eng::TextStyle st;
+    st.font = g().num;
+    st.color = 65535;
+    st.halign = eng::HAlign::Center;
+    st.valign = eng::VAlign::Middle;
+    world().canvas().text(x, y, std::to_string(static_cast<long long>(g().enemy_level_lianji)), st);
+}

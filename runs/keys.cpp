@@ -1,0 +1,282 @@
+#include "runs/keys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "enemies/affix_control.h"
+#include "engine/fields.h"
+#include "engine/sprites.h"
+#include "heroes/party_rows.h"
+#include "heroes/player_father.h"
+#include "runs/run_sound.h"
+#include "runs/run_ui.h"
+#include "shell/clocks.h"
+#include "shell/display.h"
+#include "shell/globals.h"
+#include "shell/hub_scene.h"
+
+REGISTER_FAMILY(O_key_father)
+REGISTER_OBJECT(O_key_1)
+REGISTER_OBJECT(O_key_2)
+REGISTER_OBJECT(O_key_3)
+REGISTER_OBJECT(O_key_4)
+REGISTER_OBJECT(O_key_5)
+REGISTER_OBJECT(O_key_level)
+
+const eng::ObjectType& O_key_1::holder() const {
+    return BG_ui_4::static_type();
+}
+const eng::ObjectType& O_key_2::holder() const {
+    return BG_ui_3::static_type();
+}
+const eng::ObjectType& O_key_3::holder() const {
+    return BG_ui_6::static_type();
+}
+const eng::ObjectType& O_key_4::holder() const {
+    return BG_ui_5::static_type();
+}
+const eng::ObjectType& O_key_5::holder() const {
+    return BG_ui_2::static_type();
+}
+
+namespace {
+
+// The affix slot k (1..10) of any instance that declares skill_1 .. skill_10.
+eng::FieldPtr slot_field(eng::Instance& self, int k) {
+    return eng::find_field(self, "skill_" + std::to_string(k));
+}
+
+double read(eng::Instance& self, const char* name) {
+    const eng::FieldPtr f = eng::find_field(self, name);
+    return f ? f.get() : 0;
+}
+
+// The affix icon of an affix number, or -1 while the art has none.
+int affix_icon(int n) {
+    static const char* names[] = {"enemy_skill_zhaohuan", "enemy_skill_qiangren", "enemy_skill_fenlie",
+                                  "enemy_skill_canbao",   "enemy_skill_bing",     "enemy_skill_jili",
+                                  "enemy_skill_baozha",   "enemy_skill_fansheng", "enemy_skill_wudi",
+                                  "enemy_skill_ziyu"};
+    if (n < 1 || n > 10) return -1;
+    const eng::SpriteInfo* s = eng::sprites().by_name(names[n - 1]);
+    return s ? s->id : -1;
+}
+
+std::string whole(double v) {
+    return std::to_string(static_cast<long long>(std::floor(v)));
+}
+
+}  // namespace
+
+void citiao_buff_reset(eng::Instance& self) {
+    const double n = read(self, "skill_num");
+    for (int k = 1; k <= 10; ++k)
+        if (k > n)
+            if (const eng::FieldPtr f = slot_field(self, k)) f.set(0);
+}
+
+void affix_roll(eng::Instance& self) {
+    const double n = read(self, "skill_num");
+    if (n <= 0) return;
+    eng::Random& r = self.world().rng();
+    int taken[11] = {};
+    for (int k = 1; k <= 10 && k <= n; ++k) {
+        int a;
+        do {
+            a = static_cast<int>(r.irandom(1, 10));
+        } while (taken[a]);
+        taken[a] = 1;
+        if (const eng::FieldPtr f = slot_field(self, k)) f.set(a);
+    }
+    if (const eng::FieldPtr f = eng::find_field(self, "skill_num")) f.set(0);
+}
+
+O_key_father* key_of(eng::World& w, int n) {
+    static const char* names[] = {"O_key_1", "O_key_2", "O_key_3", "O_key_4", "O_key_5"};
+    if (n < 1 || n > 5) return nullptr;
+    const eng::ObjectType* t = eng::Registry::get().find(names[n - 1]);
+    return t ? static_cast<O_key_father*>(w.first(*t)) : nullptr;
+}
+
+double& O_key_father::slot(int k) {
+    double* s[] = {&skill_1, &skill_2, &skill_3, &skill_4, &skill_5,
+                   &skill_6, &skill_7, &skill_8, &skill_9, &skill_10};
+    return *s[(k < 1 || k > 10) ? 0 : k - 1];
+}
+
+void O_key_father::create() {
+    image_xscale = image_yscale = hub_scale();
+    mouse_offset = 30;
+    skill_num = std::ceil(g().key_level / 10);
+    for (int k = 1; k <= 10; ++k) slot(k) = 0;
+    nandu = static_cast<double>(world().rng().irandom(1, 3));
+    image_speed = 0;
+    sprite_index = eng::spr("s_key_" + std::to_string(dungeon()));
+}
+
+void O_key_father::step() {
+    Globals& gl = g();
+    const int n = dungeon();
+    key_num = gl.key_num(n);
+    key_min = std::floor(gl.key_timer(n) / 3600);
+    key_second = std::floor(gl.key_second(n));
+
+    depth = gl.show_ui_top_2;
+    image_xscale = image_yscale = hub_scale();
+    if (gl.zhandou_restart == 1) {
+        x = 65;
+        y = 115;
+    } else if (const eng::Instance* h = world().first(holder())) {
+        x = h->x + holder_dx();
+        y = h->y + holder_dy();
+    }
+
+    if (gl.zhandou_restart == 0 && gl.key_buff_restart(n) == 1) {
+        skill_num = std::ceil(gl.key_level / 10);
+        citiao_buff_reset(*this);
+        gl.key_buff_restart(n) = 0;
+    }
+    if (skill_num > 0) affix_roll(*this);
+}
+
+void O_key_father::draw() {
+    Globals& gl = g();
+    eng::Canvas& c = world().canvas();
+    const bool selected = gl.mouse == eng::InstanceRef(this);
+    if (gl.zhandou_restart == 0 && selected) {
+        if (const O_key_level* sign = world().first<O_key_level>()) {
+            for (int k = 1; k <= 10; ++k) {
+                const int icon = affix_icon(static_cast<int>(slot(k)));
+                if (icon < 0) continue;
+                const double ix = sign->x - 125 + 31 * ((k - 1) % 5);
+                const double iy = sign->y - (k <= 5 ? 55 : 90);
+                c.sprite(icon, 0, ix, iy, 1.5, 1.5);
+            }
+        }
+    }
+    draw_self();
+    const int badge = eng::spr("keynandu_" + std::to_string(static_cast<int>(std::clamp(nandu, 1.0, 3.0))));
+    if (badge >= 0) c.sprite(badge, 0, x - (gl.key_level < 10 ? 40 : 50), y - 3);
+    if (gl.zhandou_restart != 0) return;
+
+    if (selected) {
+        const int cursor = eng::spr("S_moues");
+        if (cursor >= 0) c.sprite(cursor, clock_frame<speed_6>(world()), x, y - mouse_offset);
+    }
+    const int charge = eng::spr("key_timer");
+    const double icon_frame = clock_frame<speed_34>(world());
+    eng::TextStyle st;
+    st.font = gl.num;
+    st.color = 4235519;
+    st.xscale = st.yscale = 0.5;
+    const std::string countdown = whole(key_min) + ":" + whole(std::ceil(key_second / 60));
+    if (key_num >= 2) {
+        c.sprite(charge, icon_frame, x + 35, y - 1, 1.5, 1.5);
+        c.sprite(charge, icon_frame, x + 50, y - 1, 1.5, 1.5);
+    } else if (key_num >= 1) {
+        c.sprite(charge, icon_frame, x + 35, y - 1, 1.5, 1.5);
+        c.text(x + 35, y + 12, countdown, st);
+    } else {
+        c.text(x + 35, y - 8, countdown, st);
+    }
+}
+
+void O_key_father::tap() {
+    eng::World& w = world();
+    Globals& gl = g();
+    const int n = dungeon();
+    const bool hero = w.exists<Player_father>();
+    if (gl.key_num(n) > 0 && hero && gl.zhandou_restart == 0 && gl.mouse == eng::InstanceRef(this) &&
+        !w.exists<first_game_2>())
+        start_run();
+
+    gl.mouse = this;
+    runs_sound(w, "ui_button");
+    if (O_key_level* sign = w.first<O_key_level>(); sign && sign->move_state == 1 && sign->can_move == 1) {
+        runs_sound(w, "sound_key_tielian");
+        sign->move_to(150);
+    }
+    if (gl.zhandou_restart == 0) {
+        if (gl.key_num(n) <= 0 && hero) UI_tishikuang(w, "钥匙缺少次数");
+        if (gl.key_num(n) > 0 && !hero) UI_tishikuang(w, "请先创建一个角色");
+    }
+}
+
+// The hub side of a key run's start: the dungeon's map and rooms come with the map builder, which
+// is created here once it is in the game.
+void O_key_father::start_run() {
+    eng::World& w = world();
+    Globals& gl = g();
+    const int n = dungeon();
+    gl.boss_nandu = nandu;
+    if (n == 5)
+        for (int k = 1; k <= 5; ++k)
+            if (O_key_father* key = key_of(w, k)) key->nandu = static_cast<double>(w.rng().irandom(1, 3));
+    runs_sound(w, "ui_button_3");
+    S_particle(*this, 0.2, 1, 3, 5, 10, 40, 20);
+
+    w.deactivate<player_choice_2>();
+    w.deactivate<fbbg_father>();
+    for (int k = 1; k <= 5; ++k)
+        if (k != n)
+            if (O_key_father* key = key_of(w, k)) w.deactivate(key);
+    w.activate<PLAYER_UI_exit>();
+
+    gl.key_num(n) -= 1;
+    gl.fuhuo_num = 1;
+    gl.zhandou_restart = 1;
+    gl.can_open_box = 0;
+    gl.treasurebox_timer = 0;
+    w.activate<O_ui_treasurebox_timer>();
+    if (O_ui_treasurebox_timer* t = w.first<O_ui_treasurebox_timer>()) t->image_index = 0;
+    gl.guaiwu_nengliang = 0;
+    w.activate<O_ui_guaiwu_timer>();
+
+    w.destroy_all<BG_buff_control>();
+    if (eng::Instance* ctl = w.create<BG_buff_control>(x, y)) {
+        for (int k = 1; k <= 10; ++k)
+            if (const eng::FieldPtr f = slot_field(*ctl, k)) f.set(slot(k));
+        if (const eng::FieldPtr f = eng::find_field(*ctl, "can_random")) f.set(0);
+    }
+    w.create("KEY1_map_create", x, y);
+}
+
+void O_key_level::create() {
+    move_state = 1;
+    can_move = 1;
+    depth = g().show_ui_top_2 + 1;
+    image_speed = 0;
+    sprite_index = eng::spr("s_key_level");
+}
+
+void O_key_level::move_to(double target_y) {
+    can_move = 0;
+    world().tweens().to(world(), *this, "y", target_y, 1, {eng::Ease::OutBack});
+}
+
+void O_key_level::step() {
+    Globals& gl = g();
+    if (y == 56) move_state = 1, can_move = 1;
+    if (y == 150) move_state = 2, can_move = 1;
+    if (!gl.mouse.get(world()) && gl.zhandou_restart == 0 && move_state == 2 && can_move == 1) {
+        runs_sound(world(), "sound_key_tielian");
+        move_to(56);
+    }
+    const eng::Instance* sel = gl.mouse.get(world());
+    if (sel && sel->is_a<O_key_father>() && move_state == 1 && can_move == 1) {
+        runs_sound(world(), "sound_key_tielian");
+        move_to(150);
+    }
+    depth = gl.zhandou_restart == 1 ? 999 : gl.show_ui_top_2 + 1;
+}
+
+void O_key_level::draw() {
+    draw_self();
+    const double lv = g().key_level;
+    eng::TextStyle st;
+    st.font = g().num;
+    st.color = 65535;
+    st.xscale = st.yscale = 1.3;
+    world().canvas().text(x + (lv < 10 ? 18 : lv < 100 ? 12 : 6), y - 16, whole(lv), st);
+}

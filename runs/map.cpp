@@ -1,0 +1,67 @@
+#include "runs/map.h"
+
+#include "shell/globals.h"
+
+REGISTER_FAMILY(map_father)
+REGISTER_OBJECT(key1_enemy1_start)
+REGISTER_OBJECT(key1_enemy1_1)
+REGISTER_OBJECT(key1_enemy1_2)
+REGISTER_OBJECT(key1_enemy1_3)
+REGISTER_OBJECT(key1_enemy2_1)
+REGISTER_OBJECT(key1_enemy2_2)
+REGISTER_OBJECT(key1_enemy2_3)
+REGISTER_OBJECT(key1_enemy3_1)
+REGISTER_OBJECT(key1_enemy3_2)
+REGISTER_OBJECT(key1_enemy3_3)
+REGISTER_OBJECT(key1_baowu)
+REGISTER_OBJECT(key1_shenxiang)
+REGISTER_OBJECT(key1_shop)
+REGISTER_OBJECT(key1_gold)
+REGISTER_OBJECT(key1_chongzhu)
+REGISTER_OBJECT(key1_boss)
+REGISTER_FAMILY(door_father)
+REGISTER_OBJECT(door_back)
+
+void map_father::create() {
+    can_enemy = 1;
+    can_show = 0;
+    const eng::ObjectType* flourish = eng::Registry::get().find("buff_fansheng");
+    fansheng_num =
+        flourish && world().exists(*flourish) ? static_cast<double>(world().rng().irandom(1, 2)) : 0;
+}
+
+namespace {
+
+// The 23 rooms every layout shares, then the two that tell the layouts apart.
+void fill(ObjectList& list, const eng::ObjectType& a, const eng::ObjectType& b) {
+    auto add = [&](const eng::ObjectType& t, int times) {
+        for (int i = 0; i < times; ++i) list.push_back(&t);
+    };
+    add(key1_enemy1_1::static_type(), 3);
+    add(key1_enemy1_2::static_type(), 2);
+    add(key1_enemy1_start::static_type(), 1);
+    add(key1_enemy1_3::static_type(), 2);
+    add(key1_boss::static_type(), 1);
+    add(key1_enemy2_1::static_type(), 3);
+    add(key1_enemy2_2::static_type(), 2);
+    add(key1_enemy2_3::static_type(), 1);
+    add(key1_enemy3_1::static_type(), 2);
+    add(key1_enemy3_2::static_type(), 1);
+    add(key1_enemy3_3::static_type(), 1);
+    add(key1_baowu::static_type(), 2);
+    add(key1_shenxiang::static_type(), 2);
+    add(a, 1);
+    add(b, 1);
+}
+
+}  // namespace
+
+void C_MAP_1_spawn_1(eng::World& w) {
+    fill(w.g().key1_list_1, key1_gold::static_type(), key1_chongzhu::static_type());
+}
+void C_MAP_1_spawn_2(eng::World& w) {
+    fill(w.g().key1_list_2, key1_gold::static_type(), key1_shop::static_type());
+}
+void C_MAP_1_spawn_3(eng::World& w) {
+    fill(w.g().key1_list_3, key1_shop::static_type(), key1_chongzhu::static_type());
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The run's interface objects that the game room keeps switched off while the hub is shown: the
+// monster-energy gauge, the run reward clock, the defeat panel, the exit and the paid revive buttons.
+#include "engine/instance.h"
+
+class O_ui_guaiwu_timer : public eng::Instance {
+    OBJECT(O_ui_guaiwu_timer, eng::Instance)
+public:
+    double guaiwu_MAXnengliang = 100;
+    FIELDS(guaiwu_MAXnengliang)
+    void create() override;
+    void draw() override;
+};
+
+// Its frame is the clock stage of the run (0 fastest .. 3 slowest).
+class O_ui_treasurebox_timer : public eng::Instance {
+    OBJECT(O_ui_treasurebox_timer, eng::Instance)
+public:
+    void create() override;
+};
+
+class O_fail : public eng::Instance {
+    OBJECT(O_fail, eng::Instance)
+public:
+    void create() override;
+};
+
+class PLAYER_UI_exit : public eng::Instance {
+    OBJECT(PLAYER_UI_exit, eng::Instance)
+public:
+    void create() override;
+    void step() override;
+    void released() override;
+};
+
+class PLAYER_UI_fuhuo : public eng::Instance {
+    OBJECT(PLAYER_UI_fuhuo, eng::Instance)
+public:
+    double value = 10;  // price in diamonds
+    FIELDS(value)
+    void create() override;
+    void released() override;
+};
+
+// Brings the hub back after a run: the keys or the levelling gate, the scenery, the send-back
+// buttons, the reward markers and accessories; clears the run's enemies, doors and rooms.
+void run_end_restore(eng::World& w);

@@ -1,0 +1,268 @@
+#include "shell/game_manager.h"
+
+#include <string>
+
+#include "enemies/enemy_father.h"
+#include "enemies/enemy_tables.h"
+#include "heroes/party_rows.h"
+#include "heroes/player_father.h"
+#include "heroes/player_hp.h"
+#include "heroes/player_records.h"
+#include "heroes/target.h"
+#include "loot/accessories.h"
+#include "loot/bag.h"
+#include "loot/camp_chest.h"
+#include "loot/chest_table.h"
+#include "loot/equipment.h"
+#include "loot/items.h"
+#include "runs/guanka.h"
+#include "runs/keys.h"
+#include "runs/map.h"
+#include "runs/run_ui.h"
+#include "shell/globals.h"
+#include "shell/hub_scene.h"
+#include "shell/saves.h"
+#include "shell/sound.h"
+#include "skills/skill_list.h"
+#include "skills/skill_panel.h"
+
+REGISTER_OBJECT(GAME_MANAGER)
+
+bool all_keys_active(eng::World& w) {
+    return w.exists<O_key_1>() && w.exists<O_key_2>() && w.exists<O_key_3>() && w.exists<O_key_4>() &&
+           w.exists<O_key_5>();
+}
+
+
+namespace {
+// Equipment, bag items and accessories: what a drag would move, and what keeps the sell overlays.
+bool on_loot(eng::World& w, double x, double y) {
+    return w.instance_position<O_equip_father>(x, y) || w.instance_position<item_father>(x, y) ||
+           w.instance_position<SHIPIN_father>(x, y);
+}
+}  // namespace
+
+void GAME_MANAGER::create() {
+    eng::World& w = world();
+    Globals& gl = g();
+    gl.num = w.canvas().font_add("num.ttf", 20);
+    gl.letter = w.canvas().font_add("letter.ttf", 20);
+
+    start_x = end_x = bg_canmove = 0;
+    alarm[0] = 120;
+    gl.loading = 0;
+    gl.boss_nandu = 1;
+
+    gl.show_fail = -30, gl.show_sale2 = -27, gl.show_sale = -26, gl.show_text = -25, gl.show_ui_top = -20,
+    gl.show_ui_top_2 = -19, gl.show_item = -15, gl.show_item_effect = -14, gl.show_bag_gezi = -13,
+    gl.show_bag = -12, gl.show_damage_text_depth = -10, gl.show_damage_hit_effect = -9,
+    gl.show_palyer_ui_icon = -6, gl.show_equip = -4, gl.show_equip_effect = -3, gl.show_ui_equip = -2,
+    gl.show_guanka = -1, gl.show_bg = 1, gl.show_bottom = 100;
+    gl.item_dir = 0;
+
+    gl.guaiwu_nengliang = 0;
+    w.create<O_ui_guaiwu_timer>(x, y);
+    gl.can_open_box = 0;
+    gl.treasrea_MAXtimer = 395;
+    gl.treasurebox_timer = 0;
+    w.create<O_ui_treasurebox_timer>(x, y);
+
+    gl.player_hp = 10;
+    gl.player_max_hp = 10;
+    gl.player_hp_buff = 0;
+    gl.player_hp_1 = gl.player_hp_2 = gl.player_hp_3 = gl.player_hp_4 = gl.player_hp_5 = 0;
+
+    gl.key_canlevelup = 0;
+    w.create<O_ui_target>(x, y);
+    const Player_HP* bar = w.first<Player_HP>();
+    gl.target_enemy = bar ? w.nearest<enemy_father>(bar->x, bar->y) : nullptr;
+
+    gl.fuhuo_num = 1;
+    gl.target_sales.clear();
+    gl.mouse.clear();
+
+    player_create(w);
+    gl.player_ui_skill_choice.clear();  // none chosen
+    gl.player_zhuanzhi = 1;
+
+    w.create<player_ui_choice>(x, y);
+    w.create<PLAYER_UI_MAIN>(x, y);
+    w.create<PLAYER_UI_skill_jia>(x, y);
+    w.create<PLAYER_UI_skill_jian>(x, y);
+    w.create<O_fail>(0, 0);
+    w.create<PLAYER_UI_exit>(0, 0);
+
+    gl.key_level = 1;
+
+    for (EnemyGroup e :
+         {EnemyGroup::A, EnemyGroup::B, EnemyGroup::C, EnemyGroup::D, EnemyGroup::E, EnemyGroup::X})
+        gl.enemy_table(e).clear();
+    gl.boss_num = 0;
+    gl.player_skill_list.clear();
+    gl.set_enemy_group(EnemyGroup::A);
+    gl.chest_list.clear();
+
+    C_chest_spawn(w);
+    C_enemy_A_spawn(w);
+    C_enemy_B_spawn(w);
+    C_enemy_C_spawn(w);
+    C_enemy_D_spawn(w);
+    C_enemy_E_spawn(w);
+    C_enemy_X_spawn(w);
+    PLAYER_skill_list(w);
+
+    gl.zhandou_restart = 0;
+    for (int k = 1; k <= 5; ++k) gl.key_buff_restart(k) = 1;
+    gl.enemy_level = 1;
+    gl.shop_level = 1;
+    gl.egg_num = 10;
+    gl.redfire = gl.pinkfire = gl.yellowfire = gl.greenfire = gl.bluefire = gl.grayfire = 1;
+    gl.BG_can_move = 1;
+
+    gl.key1_list_1.clear();
+    gl.key1_list_2.clear();
+    gl.key1_list_3.clear();
+    C_MAP_1_spawn_1(w);
+    C_MAP_1_spawn_2(w);
+    C_MAP_1_spawn_3(w);
+
+    gl.equip_list.clear();
+    C_equip_list(w);
+
+    gl._x = 0, gl._y = 0;
+    gl.zhiyu = gl.shandian = gl.baoji = gl.gongji = gl.gongsu = gl.jingyan = gl.jinqian = 0;
+    gl.shipin_jilv = gl.shipin_damage = gl.shipin_timer = 0;
+}
+
+void GAME_MANAGER::alarm_event(int n) {
+    if (n == 0) g().loading = 0;
+}
+
+void GAME_MANAGER::room_start() {
+    eng::World& w = world();
+    if (!w.files().exists("key_save")) {
+        w.create<first_game_1>(0, 0);
+        w.create<first_game_2>(-544, 0);
+        w.create<first_game_3>(-1088, 0);
+        w.create<first_game_4>(-1632, 0);
+        w.create<first_game_5>(-2176, 0);
+    }
+    g().loading = 1;
+
+    key_load(w, *this);
+    item_load(w, *this);
+    money_load(w, *this);
+    blue_load(w, *this);
+    player_load(w);
+    bag_load(w, *this);
+    bagsamll_load(w, *this);
+    lianji_load(w, *this);
+    shop_load(w, *this);
+    trebox_load(w, *this);
+    shipin_load(w, *this);
+    jiangli_load(w, *this);
+    jiaose_load(w, *this);
+    equip_load(w, *this);
+
+    for (int n = 1; n <= 5; ++n) {
+        const double ry = party_row_y(n);
+        if (!w.instance_position<Player_father>(10, ry)) w.create("player_" + std::to_string(n), 0, ry);
+    }
+}
+
+void GAME_MANAGER::step() {
+    eng::World& w = world();
+    Globals& gl = g();
+
+    UI_enemy_target(w);
+
+    const double px = w.input().x, py = w.input().y;
+    bg_canmove = on_loot(w, px, py) || w.instance_position<first_game_father>(px, py) ? 0 : 1;
+
+    if (gl.zhandou_restart == 1) {
+        gl.enemy_level = gl.key_level;
+        for (int n = 1; n <= 5; ++n) {
+            if (key_of(w, n)) {
+                gl.set_enemy_group(static_cast<EnemyGroup>(n - 1));
+                gl.boss_num = n - 1;
+            }
+        }
+    }
+
+    if (gl.zhandou_restart == 0 && all_keys_active(w)) {
+        gl.shop_level = gl.key_level;
+        gl.redfire = gl.pinkfire = gl.yellowfire = gl.greenfire = gl.bluefire = gl.grayfire = 1;
+        gl.boss_nandu = 0;
+        gl.player_hp_buff = 0;
+    }
+
+    if (w.count<enemy_father>() >= 2) {
+        if (const eng::Instance* t = gl.target_enemy.get(w))
+            gl.target_enemy_2 = w.furthest<enemy_father>(t->x, t->y);
+    }
+
+    if (gl.stock_timer > 0) {
+        gl.stock_open = 0;
+        gl.stock_timer -= 1;
+        gl.stock_second -= 1;
+        if (gl.stock_second <= 0) gl.stock_second = 3600;
+    }
+    if (gl.stock_timer <= 0) gl.stock_open = 1;
+}
+
+void GAME_MANAGER::global_tap() {
+    eng::World& w = world();
+    Globals& gl = g();
+    const double px = w.input().x, py = w.input().y;
+
+    if (!on_loot(w, px, py)) w.destroy_all<O_ui_salses>();
+
+    const bool on_selectable =
+        w.instance_position<O_key_level>(px, py) || w.instance_position<tz_stock_box>(px, py) ||
+        w.instance_position<O_GUANKA>(px, py) || w.instance_position<O_key_father>(px, py);
+    if (!on_selectable) gl.mouse.clear();
+
+    if (gl.zhandou_restart == 0 && all_keys_active(w)) {
+        equip_save(w);
+        key_save(w);
+        item_save(w);
+        money_save(w);
+        player_save(w);
+        bag_save(w);
+        bagsamll_save(w);
+        lianji_save(w);
+        shop_save(w);
+        trebox_save(w);
+        shipin_save(w);
+        jiangli_save(w);
+        blue_save(w);
+        jiaose_save(w);
+    }
+}
+
+void GAME_MANAGER::global_drag_start() {
+    swipe_armed_ = g().zhandou_restart == 0 && bg_canmove == 1;
+    if (swipe_armed_) start_x = world().input().x;
+}
+
+void GAME_MANAGER::global_drag_end() {
+    eng::World& w = world();
+    Globals& gl = g();
+    const bool armed = swipe_armed_;
+    swipe_armed_ = false;
+    if (!armed || gl.zhandou_restart != 0 || bg_canmove != 1 || gl.BG_can_move != 1 || w.input().y > 600)
+        return;
+    end_x = w.input().x;
+    if (const BG_shop* shop = w.first<BG_shop>()) {
+        const char* path = nullptr;
+        if (start_x >= end_x && shop->x > -2000)
+            path = "bg_move_left";
+        else if (start_x < end_x && shop->x < 32)
+            path = "bg_move_right";
+        if (path) {
+            sound_play(w, "ui_button_5");
+            w.each<BG_move>([&](BG_move& b) { b.path_start(path, 60, eng::PathEnd::Stop, false); });
+        }
+    }
+    gl.mouse.clear();
+}

@@ -1,0 +1,228 @@
+// Save file storage and the one pattern every snapshot file follows.
+#include "shell/saves.h"
+
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <memory>
+
+#include "engine/fields.h"
+#include "engine/object.h"
+#include "engine/sprites.h"
+#include "shell/globals.h"
+
+using nlohmann::json;
+
+namespace {
+
+void report_damaged(const std::string& name, const char* why) {
+    std::cerr << "fiverows: save file \"" << name << "\" " << why << "; it is left as it is and not read\n";
+}
+
+// Whole numbers go out without a fraction so that they come back exact; doubles keep every digit
+// they need to come back equal.
+json number(double v) {
+    if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0) return static_cast<std::int64_t>(v);
+    return v;
+}
+
+bool take(const json& el, std::string_view key, double& out) {
+    auto it = el.find(key);
+    if (it == el.end() || !it->is_number()) return false;
+    out = it->get<double>();
+    return std::isfinite(out);
+}
+
+bool passes(SaveCheck c, double v) {
+    switch (c) {
+        case SaveCheck::Any: return true;
+        case SaveCheck::PartyRow: return v == std::trunc(v) && v >= 1 && v <= 5;
+        case SaveCheck::Sprite:
+            return v == std::trunc(v) && v >= 0 && v <= 2147483647.0 &&
+                   eng::sprites().by_id(static_cast<int>(v)) != nullptr;
+    }
+    return false;
+}
+
+// A table's keys resolved once per call: the field or global each names, and, for the globals,
+// where that global lives.
+struct Resolved {
+    std::string_view key;
+    SaveTarget target;
+    SaveCheck check;
+    eng::FieldPtr global;
+};
+
+std::vector<Resolved> resolve(eng::World& w, const SnapshotTable& t) {
+    std::vector<Resolved> out;
+    out.reserve(t.keys.size());
+    for (const SaveKey& k : t.keys) {
+        Resolved r{k.key, save_key_target(k.key), k.check, {}};
+        if (r.target.global) r.global = eng::find_field(w.g(), r.target.name);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+// Every field key of a table found on one instance in a single walk of its field list (the first
+// field of a name wins, as for find_field).
+struct FieldsOf : eng::FieldVisitor {
+    const std::vector<Resolved>& keys;
+    std::vector<eng::FieldPtr> found;
+    FieldsOf(const std::vector<Resolved>& k, eng::Instance& inst) : keys(k), found(k.size()) {
+        inst.fields(*this);
+    }
+    void put(const char* name, eng::FieldPtr::Kind kind, void* p) {
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (!keys[i].target.global && !found[i].p && keys[i].target.name == name) found[i] = {kind, p};
+    }
+    void field(const char* n, double& v) override { put(n, eng::FieldPtr::Double, &v); }
+    void field(const char* n, int& v) override { put(n, eng::FieldPtr::Int, &v); }
+    void field(const char* n, bool& v) override { put(n, eng::FieldPtr::Bool, &v); }
+    void field(const char* n, eng::InstanceRef& v) override { put(n, eng::FieldPtr::Ref, &v); }
+    eng::FieldPtr at(size_t i) const { return keys[i].target.global ? keys[i].global : found[i]; }
+};
+
+// The value a field holds before any creation handler runs, taken from a fresh object of the same
+// type that never joins the world: what a writer puts in place of a value that is no number.
+double fresh_field(const eng::ObjectType& type, const std::string& name) {
+    if (!type.make) return 0;
+    std::unique_ptr<eng::Instance> fresh = type.make();
+    eng::FieldPtr f = eng::find_field(*fresh, name);
+    const double v = f ? f.get() : 0;
+    return std::isfinite(v) ? v : 0;
+}
+
+double fresh_global(const std::string& name) {
+    auto fresh = std::make_unique<Globals>();
+    eng::FieldPtr f = eng::find_field(*fresh, name);
+    const double v = f ? f.get() : 0;
+    return std::isfinite(v) ? v : 0;
+}
+
+// A family parent stands for its members and is never an instance of its own, even where C++
+// could make one.
+std::vector<bool> parents() {
+    std::vector<bool> out(eng::Registry::get().all().size());
+    for (const eng::ObjectType* t : eng::Registry::get().all())
+        if (t->parent && t->parent->index >= 0 && static_cast<size_t>(t->parent->index) < out.size())
+            out[static_cast<size_t>(t->parent->index)] = true;
+    return out;
+}
+
+}  // namespace
+
+bool json_save_file(eng::World& w, const std::string& name, const json& root) {
+    std::string bytes = root.dump(-1, ' ', false, json::error_handler_t::replace);
+    bytes.push_back('\0');
+    return w.files().write(name, bytes);
+}
+
+std::optional<json> json_load_file(eng::World& w, const std::string& name) {
+    std::optional<std::string> bytes = w.files().read(name);
+    if (!bytes) {
+        if (w.files().exists(name)) report_damaged(name, "cannot be read");
+        return std::nullopt;
+    }
+    const size_t end = bytes->find('\0');
+    if (end == std::string::npos) {
+        report_damaged(name, "has no end mark");
+        return std::nullopt;
+    }
+    json j = json::parse(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(end), nullptr, false);
+    if (!j.is_object()) {
+        report_damaged(name, "holds no JSON object");
+        return std::nullopt;
+    }
+    return j;
+}
+
+SaveTarget save_key_target(std::string_view key) {
+    SaveTarget t;
+    constexpr std::string_view prefix = "global.";
+    if (key.substr(0, prefix.size()) == prefix) {
+        t.global = true;
+        key.remove_prefix(prefix.size());
+    }
+    if (!key.empty() && (key.back() == '=' || key.back() == ';')) key.remove_suffix(1);
+    t.name = std::string(key);
+    return t;
+}
+
+json snapshot_json(eng::World& w, const SnapshotTable& t) {
+    const std::vector<Resolved> keys = resolve(w, t);
+    json list = json::array();
+    if (const eng::ObjectType* family = eng::Registry::get().find(std::string(t.family))) {
+        w.each(*family, [&](eng::Instance& inst) {
+            json el = json::object();
+            el["obj"] = inst.object_name();
+            const FieldsOf fields(keys, inst);
+            for (size_t i = 0; i < keys.size(); ++i) {
+                const eng::FieldPtr f = fields.at(i);
+                if (!f) continue;  // a field the object does not declare: its reader keeps the creation value
+                double v = f.get();
+                if (!std::isfinite(v))
+                    v = keys[i].target.global ? fresh_global(keys[i].target.name)
+                                              : fresh_field(inst.type(), keys[i].target.name);
+                el[std::string(keys[i].key)] = number(v);
+            }
+            list.push_back(std::move(el));
+        });
+    }
+    json root = json::object();
+    root["root"] = std::move(list);
+    return root;
+}
+
+void snapshot_save(eng::World& w, const SnapshotTable& t) { json_save_file(w, std::string(t.file), snapshot_json(w, t)); }
+
+void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& t) {
+    const std::string file(t.file);
+    if (!w.files().exists(file)) return;
+    std::optional<json> doc = json_load_file(w, file);
+    if (!doc) return;
+    auto root = doc->find("root");
+    if (root == doc->end() || !root->is_array()) {
+        report_damaged(file, "has no \"root\" list");
+        return;
+    }
+    const eng::ObjectType* family = eng::Registry::get().find(std::string(t.family));
+
+    // Only elements that name an object of this family count: a save file never makes a manager,
+    // a boss or a member of another family.
+    const std::vector<bool> parent = parents();
+    auto is_parent = [&](const eng::ObjectType& t) {
+        return t.index >= 0 && static_cast<size_t>(t.index) < parent.size() && parent[static_cast<size_t>(t.index)];
+    };
+    std::vector<std::pair<const json*, const eng::ObjectType*>> elements;
+    for (const json& el : *root) {
+        if (!family || !el.is_object()) continue;
+        auto obj = el.find("obj");
+        if (obj == el.end() || !obj->is_string()) continue;
+        const eng::ObjectType* type = eng::Registry::get().find(obj->get_ref<const std::string&>());
+        if (!type || type->abstract() || !type->is_a(*family) || is_parent(*type)) continue;
+        elements.emplace_back(&el, type);
+    }
+    // Our writer never lists an element it could not read back, so a list with entries of which
+    // none is usable is damage, not an empty family: the placed instances stay.
+    if (elements.empty() && !root->empty()) {
+        report_damaged(file, "names nothing of its family");
+        return;
+    }
+
+    const double cx = at.x, cy = at.y;  // the caller may not outlive the loop below unread
+    if (family) w.each(*family, [&](eng::Instance& inst) { w.destroy(&inst); });
+
+    const std::vector<Resolved> keys = resolve(w, t);
+    for (const auto& [el, type] : elements) {
+        eng::Instance* inst = w.create(*type, cx, cy);
+        if (!inst) continue;
+        const FieldsOf fields(keys, *inst);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            double v;
+            if (!take(*el, keys[i].key, v) || !passes(keys[i].check, v)) continue;
+            // A value the field cannot hold is refused there, and the creation value stays.
+            if (const eng::FieldPtr f = fields.at(i)) f.set(v);
+        }
+    }
+}

@@ -1,0 +1,573 @@
+// The save files: their bytes on disk, the snapshot pattern over small objects of our own, damaged
+// files in the game room, and a save that survives a restart byte for byte.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/sprites.h"
+#include "shell/game_manager.h"
+#include "shell/globals.h"
+#include "shell/saves.h"
+#include "tests/sim.h"
+
+using nlohmann::json;
+
+namespace {
+
+// A small family of our own: creation sets values the constructor does not, so a test can tell a
+// creation value from a saved one and from the bare default.
+class t_save_father : public eng::Instance {
+    OBJECT(t_save_father, eng::Instance)
+public:
+    double level = 0, hp_color = 0, skill_num = 0, date = 1;
+    int whole = 0;
+    FIELDS(level, hp_color, skill_num, date, whole)
+    void create() override {
+        level = 7;
+        hp_color = 255;
+        skill_num = 3;
+        whole = 5;
+    }
+};
+class t_save_thing : public t_save_father {
+    OBJECT(t_save_thing, t_save_father)
+};
+class t_save_other : public t_save_father {
+    OBJECT(t_save_other, t_save_father)
+};
+class t_save_stranger : public eng::Instance {
+    OBJECT(t_save_stranger, eng::Instance)
+};
+REGISTER_FAMILY(t_save_father)
+REGISTER_OBJECT(t_save_thing)
+REGISTER_OBJECT(t_save_other)
+REGISTER_OBJECT(t_save_stranger)
+
+const SnapshotTable things{
+    "t_save_things",
+    "t_save_father",
+    {"t_save_thing", "t_save_other"},
+    {"x", "y", "level", "hp_color=", "skill_num=", "whole", {"date", SaveCheck::PartyRow},
+     {"sprite_index", SaveCheck::Sprite}, "global.money", "global.key4_num;"},
+};
+
+std::string bytes_of(sim::Sim& s, const std::string& name) { return s.files.read(name).value_or("<missing>"); }
+
+std::string root_file(const std::string& elements) { return "{\"root\":[" + elements + "]}" + '\0'; }
+
+// The small family in a bare world, with the caller standing at (12, 34).
+struct Things {
+    sim::Sim s;
+    eng::Instance* at = s.world.create<t_save_stranger>(12, 34);
+    std::vector<t_save_father*> all() {
+        std::vector<t_save_father*> v;
+        s.world.each<t_save_father>([&](t_save_father& t) { v.push_back(&t); });
+        return v;
+    }
+    void load_text(const std::string& elements) {
+        s.files.write("t_save_things", root_file(elements));
+        snapshot_load(s.world, *at, things);
+    }
+};
+
+int a_sprite() { return eng::sprites().all().at(0).id; }
+
+}  // namespace
+
+// ---- storage ----
+
+TEST(SaveStorage, BytesAreTheTextAndOneZeroByte) {
+    struct Case {
+        json root;
+        size_t chars;  // characters of the text, which differ from its bytes for multi-byte text
+    };
+    const Case cases[] = {
+        {json{{"root", json::array()}}, 11},
+        {json{{"名", "火焰法师"}}, 12},
+    };
+    for (const Case& c : cases) {
+        sim::Sim s;
+        ASSERT_TRUE(json_save_file(s.world, "equip_save", c.root));
+        const std::string text = c.root.dump();
+        const std::string b = bytes_of(s, "equip_save");
+        EXPECT_EQ(b.size(), text.size() + 1);
+        EXPECT_EQ(b.back(), '\0');
+        EXPECT_EQ(b.substr(0, text.size()), text);
+        // The Chinese case has five characters of three bytes each.
+        EXPECT_EQ(text.size(), c.chars == 11 ? c.chars : c.chars + 2 * 5);
+    }
+}
+
+TEST(SaveStorage, OverwriteRoundTripAndFirstZeroByte) {
+    sim::Sim s;
+    json_save_file(s.world, "key_save", json{{"root", json::array({1, 2, 3, 4, 5, 6, 7, 8})}});
+    const json second{{"a", json::array({0.1, 1e-300, 123456789.123, 9007199254740993.0, -2.5, 36000})},
+                      {"b", json::array({json::array({"O_key_1"}), json::object({{"c", 1}})})}};
+    json_save_file(s.world, "key_save", second);
+    EXPECT_EQ(bytes_of(s, "key_save"), second.dump() + '\0');
+    EXPECT_EQ(json_load_file(s.world, "key_save"), second);
+
+    s.files.write("key_save", std::string("{\"a\":1}") + '\0' + "{\"a\":2}" + '\0');
+    EXPECT_EQ(json_load_file(s.world, "key_save"), (json{{"a", 1}}));
+}
+
+TEST(SaveStorage, AFailedWriteLeavesTheOldFileWhole) {
+    sim::Sim s;
+    json_save_file(s.world, "money_save", json{{"root", json::array()}});
+    const std::string before = bytes_of(s, "money_save");
+    s.files.fail_before_rename = true;
+    EXPECT_FALSE(json_save_file(s.world, "money_save", json{{"root", json::array({1})}}));
+    EXPECT_EQ(bytes_of(s, "money_save"), before);
+}
+
+// ---- the snapshot pattern ----
+
+TEST(Snapshot, SaveAndLoadBringEveryInstanceBackInOrder) {
+    Things t;
+    const double reals[] = {0.1 + 0.2, 1.0 / 3.0, -1234.5678};
+    for (double r : reals) {
+        auto* a = t.s.world.create<t_save_thing>(r, -r * 7);
+        a->level = r * 100;
+        a->date = 3;
+    }
+    t.s.world.create<t_save_other>(5, 6)->level = 36000;
+    snapshot_save(t.s.world, things);
+    // Whole numbers go out without a fraction.
+    EXPECT_NE(bytes_of(t.s, "t_save_things").find("\"level\":36000,"), std::string::npos);
+
+    t.s.world.each<t_save_father>([&](t_save_father& i) { t.s.world.destroy(&i); });
+    snapshot_load(t.s.world, *t.at, things);
+    auto v = t.all();
+    ASSERT_EQ(v.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(v[i]->object_name(), "t_save_thing");
+        EXPECT_EQ(v[i]->x, reals[i]);
+        EXPECT_EQ(v[i]->level, reals[i] * 100);
+        EXPECT_EQ(v[i]->date, 3);
+    }
+    EXPECT_EQ(v[3]->object_name(), "t_save_other");
+    EXPECT_EQ(v[3]->level, 36000);
+}
+
+TEST(Snapshot, AnEmptyFamilyWritesAnEmptyRootAndLoadingItEmptiesTheFamily) {
+    Things t;
+    snapshot_save(t.s.world, things);
+    EXPECT_EQ(bytes_of(t.s, "t_save_things"), std::string("{\"root\":[]}") + '\0');
+    t.s.world.create<t_save_thing>(1, 1);
+    snapshot_load(t.s.world, *t.at, things);
+    EXPECT_EQ(t.s.count<t_save_father>(), 0);
+}
+
+TEST(Snapshot, AMissingFileChangesNothing) {
+    Things t;
+    auto* a = t.s.world.create<t_save_thing>(1, 1);
+    snapshot_load(t.s.world, *t.at, things);
+    ASSERT_EQ(t.all().size(), 1u);
+    EXPECT_EQ(t.all()[0], a);
+}
+
+TEST(Snapshot, CreationRunsAtTheCallerBeforeTheSavedValues) {
+    Things t;
+    t.load_text(R"({"obj":"t_save_thing","level":2,"extra":99,"whole_extra":1})");
+    auto v = t.all();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->level, 2);
+    EXPECT_EQ(v[0]->skill_num, 3);  // not in the element: the creation value
+    EXPECT_EQ(v[0]->x, 12);
+    EXPECT_EQ(v[0]->y, 34);
+}
+
+TEST(Snapshot, KeysWithTheirOwnMarks) {
+    struct Case {
+        const char* element;
+        double hp_color, skill_num, key4_num;
+    };
+    const Case cases[] = {
+        {R"({"obj":"t_save_thing","hp_color=":9,"skill_num=":0,"global.key4_num;":1})", 9, 0, 1},
+        {R"({"obj":"t_save_thing","hp_color":9,"skill_num":0,"global.key4_num":1})", 255, 3, 2},
+    };
+    for (const Case& c : cases) {
+        Things t;
+        t.load_text(c.element);
+        ASSERT_EQ(t.all().size(), 1u) << c.element;
+        EXPECT_EQ(t.all()[0]->hp_color, c.hp_color) << c.element;
+        EXPECT_EQ(t.all()[0]->skill_num, c.skill_num) << c.element;
+        EXPECT_EQ(t.s.world.g().key4_num, c.key4_num) << c.element;
+    }
+    // And they go out under the same marks.
+    Things t;
+    t.s.world.create<t_save_thing>(0, 0);
+    snapshot_save(t.s.world, things);
+    const json el = json_load_file(t.s.world, "t_save_things")->at("root").at(0);
+    for (const char* k : {"hp_color=", "skill_num=", "global.key4_num;", "global.money"})
+        EXPECT_TRUE(el.contains(k)) << k;
+    EXPECT_FALSE(el.contains("hp_color"));
+}
+
+TEST(Snapshot, TwoElementsMakeTwoInstancesAndTheSecondSetsTheGlobals) {
+    Things t;
+    t.load_text(R"({"obj":"t_save_thing","global.money":1},{"obj":"t_save_thing","global.money":2})");
+    EXPECT_EQ(t.all().size(), 2u);
+    EXPECT_EQ(t.s.world.g().money, 2);
+}
+
+// Elements and values a reader cannot use: each is skipped or keeps the creation value, while the
+// good element beside it loads.
+TEST(Snapshot, DamagedElementsAndValues) {
+    struct Case {
+        std::string element;
+        size_t things;  // instances made from the element (0: skipped)
+        double level, date, whole;
+        int sprite;
+    };
+    const std::string sp = std::to_string(a_sprite());
+    const Case cases[] = {
+        {R"({"level":1})", 0, 0, 0, 0, 0},
+        {R"({"obj":5,"level":1})", 0, 0, 0, 0, 0},
+        {R"({"obj":["t_save_thing"]})", 0, 0, 0, 0, 0},
+        {R"({"obj":"t_save_stranger"})", 0, 0, 0, 0, 0},
+        {R"({"obj":"t_save_father"})", 0, 0, 0, 0, 0},
+        {R"({"obj":"GAME_MANAGER"})", 0, 0, 0, 0, 0},
+        {R"({"obj":"no_such_object"})", 0, 0, 0, 0, 0},
+        {R"("t_save_thing")", 0, 0, 0, 0, 0},
+        {R"({"obj":"t_save_thing","level":"3","date":null,"whole":true})", 1, 7, 1, 5, -1},
+        {R"({"obj":"t_save_thing","level":[3],"date":{"v":2},"whole":1e300})", 1, 7, 1, 5, -1},
+        {R"({"obj":"t_save_thing","level":-1e308,"whole":-3e9})", 1, -1e308, 1, 5, -1},
+        {R"({"obj":"t_save_thing","date":0})", 1, 7, 1, 5, -1},
+        {R"({"obj":"t_save_thing","date":6})", 1, 7, 1, 5, -1},
+        {R"({"obj":"t_save_thing","date":2.5})", 1, 7, 1, 5, -1},
+        {R"({"obj":"t_save_thing","date":5,"whole":-7,"sprite_index":)" + sp + "}", 1, 7, 5, -7, a_sprite()},
+        {R"({"obj":"t_save_thing","sprite_index":99999999})", 1, 7, 1, 5, -1},
+        {R"({"obj":"t_save_thing","sprite_index":-1})", 1, 7, 1, 5, -1},
+        {R"({"obj":"t_save_thing","sprite_index":0.5})", 1, 7, 1, 5, -1},
+    };
+    for (const Case& c : cases) {
+        Things t;
+        t.load_text(c.element + R"(,{"obj":"t_save_other"})");
+        auto v = t.all();
+        ASSERT_EQ(v.size(), c.things + 1) << c.element;
+        EXPECT_EQ(v.back()->object_name(), "t_save_other");
+        if (!c.things) continue;
+        EXPECT_EQ(v[0]->level, c.level) << c.element;
+        EXPECT_EQ(v[0]->date, c.date) << c.element;
+        EXPECT_EQ(v[0]->whole, c.whole) << c.element;
+        EXPECT_EQ(v[0]->sprite_index, c.sprite) << c.element;
+    }
+}
+
+// A file that exists but holds nothing a reader can use counts as missing: one line on stderr, and
+// the family stays as the room made it.
+TEST(Snapshot, UnusableFilesCountAsMissing) {
+    const std::string cases[] = {
+        "",
+        std::string(1, '\0'),
+        "{\"root\":[]}",
+        std::string("not json") + '\0',
+        std::string("{\"roots\":[]}") + '\0',
+        std::string("{\"root\":{}}") + '\0',
+        std::string("{\"root\":[{\"obj\":\"t_save_stranger\"},{\"level\":1}]}") + '\0',
+        std::string("{\"root\":[{\"obj\":\"t_save_thing\",\"level\":1e999}]}") + '\0',  // beyond a double
+    };
+    for (const std::string& c : cases) {
+        Things t;
+        auto* a = t.s.world.create<t_save_thing>(1, 1);
+        t.s.files.write("t_save_things", c);
+        testing::internal::CaptureStderr();
+        snapshot_load(t.s.world, *t.at, things);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c;
+        EXPECT_NE(err.find("t_save_things"), std::string::npos) << c;
+        ASSERT_EQ(t.all().size(), 1u) << c;
+        EXPECT_EQ(t.all()[0], a) << c;
+    }
+}
+
+TEST(Snapshot, AWriterPutsTheFreshValueInPlaceOfOneThatIsNoNumber) {
+    Things t;
+    auto* a = t.s.world.create<t_save_thing>(0, 0);
+    a->level = std::nan("");
+    a->hp_color = INFINITY;
+    t.s.world.g().money = -INFINITY;
+    snapshot_save(t.s.world, things);
+    const std::optional<json> doc = json_load_file(t.s.world, "t_save_things");
+    ASSERT_TRUE(doc);
+    const json& el = doc->at("root").at(0);
+    EXPECT_EQ(el.at("level"), 0);
+    EXPECT_EQ(el.at("hp_color="), 0);
+    EXPECT_EQ(el.at("global.money"), 100);
+}
+
+// ---- the game's own files ----
+
+TEST(SaveTables, KeysAreUniqueAndMarksNameTheirTargets) {
+    std::set<std::string_view> files;
+    for (const SnapshotTable* t : snapshot_tables()) {
+        EXPECT_TRUE(files.insert(t->file).second) << t->file;
+        std::set<std::string_view> keys;
+        for (const SaveKey& k : t->keys) EXPECT_TRUE(keys.insert(k.key).second) << t->file << " " << k.key;
+    }
+    EXPECT_EQ(files.size(), 13u);
+    EXPECT_EQ(snapshot_table("smallbag_save")->family, "O_ui_bag");
+    EXPECT_EQ(snapshot_table("equip_save")->keys.size(), 45u);
+    EXPECT_EQ(snapshot_table("money_save")->keys.size(), 22u);
+    const auto k4 = save_key_target("global.key4_num;");
+    EXPECT_TRUE(k4.global);
+    EXPECT_EQ(k4.name, "key4_num");
+    EXPECT_EQ(save_key_target("nandu=").name, "nandu");
+    EXPECT_FALSE(save_key_target("nandu=").global);
+}
+
+// Which objects, fields and globals the save files name that the game does not declare yet. A
+// missing global is ours to add; a missing object or field belongs to its family's owner, and the
+// test says so by name until they are all there.
+TEST(SaveTables, EveryNamedObjectFieldAndGlobalIsDeclared) {
+    sim::Sim s;
+    std::vector<std::string> missing;
+    for (const SnapshotTable* t : snapshot_tables()) {
+        const eng::ObjectType* family = eng::Registry::get().find(std::string(t->family));
+        if (!family) missing.push_back(std::string(t->file) + ": family " + std::string(t->family));
+        std::vector<std::string_view> names = t->objects;
+        // Until its members exist, the family parent shows which fields are already there.
+        if (family && family->make &&
+            std::none_of(names.begin(), names.end(),
+                         [](std::string_view n) { return eng::Registry::get().find(std::string(n)); }))
+            names.push_back(t->family);
+        for (std::string_view name : names) {
+            const eng::ObjectType* type = eng::Registry::get().find(std::string(name));
+            if (!type || !type->make) {
+                missing.push_back(std::string(t->file) + ": object " + std::string(name));
+                continue;
+            }
+            EXPECT_TRUE(family && type->is_a(*family)) << name;
+            auto fresh = type->make();
+            for (const SaveKey& k : t->keys) {
+                const SaveTarget target = save_key_target(k.key);
+                if (target.global)
+                    EXPECT_TRUE(eng::find_field(s.world.g(), target.name)) << "global " << target.name;
+                else if (!eng::find_field(*fresh, target.name))
+                    missing.push_back(std::string(t->file) + ": " + std::string(name) + "." + target.name);
+            }
+        }
+    }
+    if (!missing.empty()) {
+        std::ostringstream out;
+        for (const std::string& m : missing) out << "  " << m << "\n";
+        GTEST_SKIP() << "not declared yet:\n" << out.str();
+    }
+}
+
+namespace {
+
+// The game room in the hub, tutorial or not; `load` runs every reader as the manager does.
+struct Room {
+    sim::Sim s;
+    explicit Room(std::string dir = sim::temp_dir()) : s(1, std::move(dir)) {
+        EXPECT_TRUE(s.world.enter_room("game"));
+    }
+    GAME_MANAGER& manager() { return *s.first<GAME_MANAGER>(); }
+    void save_all() {
+        eng::World& w = s.world;
+        equip_save(w), key_save(w), item_save(w), money_save(w), player_save(w), bag_save(w);
+        bagsamll_save(w), lianji_save(w), shop_save(w), trebox_save(w), shipin_save(w), jiangli_save(w);
+        blue_save(w), jiaose_save(w);
+    }
+    void load_all() {
+        eng::World& w = s.world;
+        const GAME_MANAGER& at = manager();
+        key_load(w, at), item_load(w, at), money_load(w, at), blue_load(w, at), player_load(w);
+        bag_load(w, at), bagsamll_load(w, at), lianji_load(w, at), shop_load(w, at), trebox_load(w, at);
+        shipin_load(w, at), jiangli_load(w, at), jiaose_load(w, at), equip_load(w, at);
+    }
+    std::map<std::string, std::string> files() {
+        std::map<std::string, std::string> out;
+        for (const SnapshotTable* t : snapshot_tables()) out[std::string(t->file)] = bytes_of(s, std::string(t->file));
+        return out;
+    }
+    std::vector<int64_t> ids() {
+        std::vector<int64_t> v;
+        for (eng::Instance* i : s.world.all_instances()) v.push_back(i->id());
+        return v;
+    }
+    bool in_a_save_family(const eng::Instance& i) {
+        for (const SnapshotTable* t : snapshot_tables())
+            if (auto* f = eng::Registry::get().find(std::string(t->family)); f && i.is_a(*f)) return true;
+        return false;
+    }
+};
+
+bool has_type(const char* name) { return eng::Registry::get().find(name) != nullptr; }
+
+}  // namespace
+
+TEST(GameSaves, SaveRestartSaveIsByteIdentical) {
+    std::string dir;
+    std::map<std::string, std::string> first;
+    {
+        Room a;
+        a.s.run(2);
+        a.save_all();
+        first = a.files();
+        a.s.owns_dir = false;
+        dir = a.s.dir;
+    }
+    Room b(dir);
+    b.save_all();
+    EXPECT_EQ(b.files(), first);
+}
+
+TEST(GameSaves, SavedKeysBeatTheirCreationAndComeBackInOrder) {
+    if (!has_type("O_key_1")) GTEST_SKIP() << "no dungeon keys yet";
+    Room r;
+    std::string els;
+    for (int n = 1; n <= 5; ++n) {
+        if (n > 1) els += ",";
+        els += "{\"obj\":\"O_key_" + std::to_string(n) + "\",\"x\":" + std::to_string(100 + n) +
+               ",\"y\":" + std::to_string(200 + n) + R"(,"nandu=":3,"skill_num=":0,"skill_1":1,"skill_2":4,)" +
+               R"("skill_3":7,"skill_4":0,"skill_5":0,"skill_6":0,"skill_7":0,"skill_8":0,"skill_9":0,"skill_10":0})";
+    }
+    r.s.files.write("key_save", root_file(els));
+    key_load(r.s.world, r.manager());
+    const eng::ObjectType& keys = *eng::Registry::get().find("O_key_father");
+    std::vector<eng::Instance*> v;
+    r.s.world.each(keys, [&](eng::Instance& i) { v.push_back(&i); });
+    ASSERT_EQ(v.size(), 5u);
+    for (int n = 1; n <= 5; ++n) {
+        eng::Instance& k = *v[static_cast<size_t>(n - 1)];
+        EXPECT_EQ(k.object_name(), "O_key_" + std::to_string(n));
+        EXPECT_EQ(k.x, 100 + n);
+        EXPECT_EQ(k.y, 200 + n);
+        const std::pair<const char*, double> want[] = {{"nandu", 3}, {"skill_num", 0}, {"skill_1", 1},
+                                                       {"skill_2", 4}, {"skill_3", 7}, {"skill_4", 0}};
+        for (auto [f, value] : want) EXPECT_EQ(eng::find_field(k, f).get(), value) << f;
+    }
+}
+
+TEST(GameSaves, MoneyFileRestoresTheGlobalsOverTheCounterCreation) {
+    if (!has_type("O_ui_money")) GTEST_SKIP() << "no money counter yet";
+    std::string dir;
+    {
+        Room a;
+        a.s.owns_dir = false;
+        dir = a.s.dir;
+        a.s.files.write("money_save", root_file(R"({"obj":"O_ui_money","global.money":5,"global.key1_num":1},)"
+                                                R"({"obj":"O_ui_money","global.money":777,"global.key1_num":0,)"
+                                                R"("global.key4_num":1,"global.key_level":9})"));
+    }
+    Room b(dir);
+    EXPECT_EQ(b.s.world.count(*eng::Registry::get().find("O_ui_money")), 2);
+    EXPECT_EQ(b.s.world.g().money, 777);
+    EXPECT_EQ(b.s.world.g().key1_num, 0);
+    EXPECT_EQ(b.s.world.g().key4_num, 2);  // only "global.key4_num;" restores it
+    EXPECT_EQ(b.s.world.g().key_level, 9);
+}
+
+TEST(GameSaves, AHeroSavedInRowOneIsBackBeforeTheRowsAreFilled) {
+    if (!has_type("player_zhanshi")) GTEST_SKIP() << "no hero classes yet";
+    std::string dir;
+    {
+        Room a;
+        a.s.owns_dir = false;
+        dir = a.s.dir;
+        a.s.files.write("jiaose_save", root_file(R"({"obj":"player_zhanshi","x":10,"y":701,"date":1,"level":4,)"
+                                                 R"("sprite_index":)" +
+                                                 std::to_string(eng::spr("zhanshi_player")) + "}"));
+    }
+    Room b(dir);
+    const eng::ObjectType& heroes = *eng::Registry::get().find("Player_father");
+    ASSERT_EQ(b.s.world.count(heroes), 1);
+    const eng::Instance& h = *b.s.world.first(heroes);
+    EXPECT_EQ(h.x, 10);
+    EXPECT_EQ(h.y, 701);
+    EXPECT_EQ(eng::find_field(const_cast<eng::Instance&>(h), "level").get(), 4);
+    EXPECT_FALSE(b.s.world.exists(*eng::Registry::get().find("player_1")));
+    for (const char* row : {"player_2", "player_3", "player_4", "player_5"})
+        EXPECT_TRUE(b.s.world.exists(*eng::Registry::get().find(row))) << row;
+}
+
+TEST(GameSaves, BagCellsComeBackInTheirSavedOrder) {
+    if (!has_type("O_ui_bag")) GTEST_SKIP() << "no bag cells yet";
+    Room r;
+    r.s.files.write("smallbag_save", root_file(R"({"obj":"O_ui_bag","x":3,"can_bag":0},)"
+                                               R"({"obj":"O_ui_bag","x":1,"can_bag":1},)"
+                                               R"({"obj":"O_ui_bag","x":2,"can_bag":0})"));
+    bagsamll_load(r.s.world, r.manager());
+    std::vector<double> xs;
+    r.s.world.each(*eng::Registry::get().find("O_ui_bag"), [&](eng::Instance& i) { xs.push_back(i.x); });
+    EXPECT_EQ(xs, (std::vector<double>{3, 1, 2}));
+}
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> damaged_files() {
+    std::vector<std::pair<std::string, std::string>> out;
+    const auto dir = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "saves";
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        out.emplace_back(e.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    std::sort(out.begin(), out.end());
+    std::mt19937 r(11);
+    for (int n = 0; n < 20; ++n) {
+        std::string b(static_cast<size_t>(r() % 300), '\0');
+        for (char& c : b) c = static_cast<char>(r() % 256);
+        out.emplace_back("unusable_random_" + std::to_string(n), b);
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every damaged file under every snapshot name at once, read by the whole load of the game room:
+// nothing crashes, the manager and every instance outside the save families stay, and a file that
+// holds nothing usable changes nothing at all.
+TEST(GameSaves, DamagedFilesNeverBreakTheRoom) {
+    auto cases = damaged_files();
+    ASSERT_GT(cases.size(), 30u);
+    // A valid money file cut at every length short of its zero byte.
+    std::string valid;
+    {
+        Room r;
+        money_save(r.s.world);
+        valid = bytes_of(r.s, "money_save");
+    }
+    for (size_t n = 0; n + 1 < valid.size(); ++n) cases.emplace_back("unusable_cut_" + std::to_string(n), valid.substr(0, n));
+
+    Room r;
+    r.s.run(1);
+    for (const auto& [name, bytes] : cases) {
+        const bool unusable = name.rfind("unusable_", 0) == 0;
+        const std::vector<int64_t> before = r.ids();
+        std::set<int64_t> others;
+        for (eng::Instance* i : r.s.world.all_instances())
+            if (!r.in_a_save_family(*i)) others.insert(i->id());
+        for (const SnapshotTable* t : snapshot_tables()) r.s.files.write(std::string(t->file), bytes);
+        testing::internal::CaptureStderr();
+        r.load_all();
+        testing::internal::GetCapturedStderr();
+        r.s.run(1);
+        if (unusable) {
+            EXPECT_EQ(r.ids(), before) << name;
+        }
+        std::set<int64_t> after;
+        for (eng::Instance* i : r.s.world.all_instances())
+            if (!r.in_a_save_family(*i)) after.insert(i->id());
+        for (int64_t id : others) EXPECT_TRUE(after.count(id)) << name << " lost instance " << id;
+        EXPECT_EQ(r.s.count<GAME_MANAGER>(), 1) << name;
+        if (!unusable) {
+            // Put the room back for the next file.
+            testing::internal::CaptureStderr();
+            r.s.world.enter_room("game");
+            r.s.run(1);
+            testing::internal::GetCapturedStderr();
+        }
+    }
+}

@@ -1,0 +1,120 @@
+// Sound scripts under the switch, the switch button, and the music per area and per run.
+#include <string>
+
+#include "shell/globals.h"
+#include "shell/sound.h"
+#include "sim.h"
+
+namespace {
+
+int paused_voices(const sim::Sim& s) {
+    int n = 0;
+    for (auto& v : s.audio.voices) n += v.paused;
+    return n;
+}
+int hub_tracks_playing(const sim::Sim& s) {
+    return s.audio.is_playing("BG_S1") + s.audio.is_playing("BG_S2") + s.audio.is_playing("BG_S3");
+}
+
+TEST(SoundScripts, HonourTheSwitchExceptStop) {
+    for (double on : {1.0, 0.0}) {
+        sim::Sim s;
+        s.world.g().audio_open = on;
+        s.audio.play("BG_S2", true);
+        sound_play(s.world, "ui_key");
+        sound_loop(s.world, "Town1");
+        sound_stop(s.world, "BG_S2");
+        EXPECT_TRUE(s.audio.is_paused("BG_S2")) << "stop pauses whatever the switch";
+        sound_resume(s.world, "BG_S2");
+        EXPECT_EQ(s.audio.count_calls("play", "ui_key"), on ? 1 : 0);
+        EXPECT_EQ(s.audio.is_playing("Town1"), on == 1);
+        EXPECT_EQ(s.audio.is_playing("BG_S2"), on == 1) << "resume only while the switch is on";
+    }
+}
+
+TEST(SoundSwitch, ShowsTheSwitchAndTogglesIt) {
+    sim::Sim s;
+    s.world.g().audio_open = 0;  // as a save that turned it off leaves it
+    auto* b = s.world.create<sound_manager>(100, 100);
+    EXPECT_EQ(b->image_index, 1);
+    s.tap(*b);
+    EXPECT_EQ(s.world.g().audio_open, 1);
+    EXPECT_EQ(b->image_index, 0);
+    s.audio.play("BG_S1", true);
+    s.tap(*b);
+    EXPECT_EQ(s.world.g().audio_open, 0);
+    EXPECT_EQ(b->image_index, 1);
+    EXPECT_TRUE(s.audio.voices.empty()) << "switching off stops all sound";
+}
+
+struct Music {
+    sim::Sim s;
+    BG_SOUND* m = s.world.create<BG_SOUND>(0, 0);
+    Globals& g = s.world.g();
+};
+
+TEST(Music, OneHubTrackLoopsInTheHub) {
+    Music t;
+    t.s.run(300);
+    EXPECT_EQ(hub_tracks_playing(t.s), 1);
+    EXPECT_EQ(static_cast<int>(t.s.audio.voices.size()), 1);
+    EXPECT_TRUE(t.s.audio.voices[0].loop);
+    EXPECT_EQ(t.s.audio.voices[0].name, t.m->bg_loop);
+    EXPECT_EQ(t.m->bg_loop, std::string("BG_S") + std::to_string(static_cast<int>(t.m->bg_audio)));
+}
+
+TEST(Music, KeyRunPlaysItsDungeonTrackAndLevellingRunNone) {
+    const eng::ObjectType* key = eng::Registry::get().find("O_key_3");
+    if (!key) GTEST_SKIP() << "the dungeon keys are not in the game yet";
+    Music t;
+    t.s.run(2);
+    // A key run: only its key is active.
+    eng::Instance* k = t.s.world.create(*key, 0, 0);
+    ASSERT_NE(k, nullptr);
+    t.g.zhandou_restart = 1;
+    t.s.run(2);
+    EXPECT_EQ(hub_tracks_playing(t.s), 0);
+    EXPECT_TRUE(t.s.audio.is_playing("BG_senglin"));
+    EXPECT_EQ(static_cast<int>(t.s.audio.voices.size()), 1);
+    // A levelling run: no key is active.
+    t.s.world.deactivate(k);
+    t.s.audio.stop_all();
+    t.s.run(5);
+    EXPECT_TRUE(t.s.audio.voices.empty());
+    // Back in the hub: the dungeon track ends and a hub track starts.
+    t.s.world.activate(k);
+    t.s.run(2);
+    EXPECT_TRUE(t.s.audio.is_playing("BG_senglin"));
+    t.g.zhandou_restart = 0;
+    t.s.run(2);
+    EXPECT_FALSE(t.s.audio.is_playing("BG_senglin"));
+    EXPECT_EQ(hub_tracks_playing(t.s), 1);
+    EXPECT_EQ(paused_voices(t.s), 0) << "tracks that will never resume are ended, not left paused";
+}
+
+TEST(Music, SwitchOffSilencesAndSwitchOnPicksAgain) {
+    Music t;
+    auto* b = t.s.world.create<sound_manager>(100, 100);
+    t.s.run(3);
+    t.s.tap(*b);
+    t.s.run(30);
+    EXPECT_TRUE(t.s.audio.voices.empty());
+    EXPECT_EQ(t.m->bg_audio_canplay, 1) << "it keeps looking for a track, silently";
+    t.s.tap(*b);
+    t.s.run(2);
+    EXPECT_EQ(hub_tracks_playing(t.s), 1);
+}
+
+TEST(Music, HubAndRunsInTurnLeaveNoPausedVoices) {
+    Music t;
+    for (int i = 0; i < 5; ++i) {
+        t.g.zhandou_restart = 1;
+        t.s.run(3);
+        t.g.zhandou_restart = 0;
+        t.s.run(3);
+    }
+    EXPECT_EQ(paused_voices(t.s), 0);
+    EXPECT_EQ(static_cast<int>(t.s.audio.voices.size()), 1);
+}
+
+}  // namespace
