@@ -4,7 +4,7 @@
 #include "loot/accessories.h"
 #include "loot/equipment.h"
 #include "loot/items.h"
-#include "runs/run_sound.h"
+#include "shell/sound.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 
@@ -90,7 +90,7 @@ void O_bag::released() {
     if (world().exists<first_game_1>()) return;
     open = open == 1 ? 0 : 1;
     motion_set(open == 1 ? 180 : 0, bag_slide_speed);
-    runs_sound(world(), "ui_button");
+    sound_play(world(), "ui_button");
 }
 
 void O_ui_bag::create() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/sprites.h"
-#include "runs/run_sound.h"
+#include "shell/sound.h"
 #include "shell/clocks.h"
 #include "shell/display.h"
 #include "shell/globals.h"
@@ -60,7 +60,7 @@ void tz_stock_box::tap() {
     eng::World& w = world();
     Globals& gl = g();
     if (gl.mouse == eng::InstanceRef(this) && gl.stock_open == 1 && !w.exists<first_game_1>()) {
-        runs_sound(w, "chest_open");
+        sound_play(w, "chest_open");
         // What each box kind holds comes with the treasure contents.
         gl.stock_open = 0;
         const int roll = static_cast<int>(w.rng().irandom(1, 10));
@@ -77,5 +77,5 @@ void tz_stock_box::tap() {
         w.create<shop_effect>(x, y - 8);
     }
     gl.mouse = this;
-    runs_sound(w, "ui_button");
+    sound_play(w, "ui_button");
 }

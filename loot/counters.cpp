@@ -5,7 +5,7 @@
 
 #include "engine/sprites.h"
 #include "runs/money.h"
-#include "runs/run_sound.h"
+#include "shell/sound.h"
 #include "shell/globals.h"
 
 REGISTER_OBJECT(O_ui_blue)
@@ -28,7 +28,7 @@ void O_ui_blue::draw() {
 }
 
 void O_ui_gold::create() {
-    runs_sound(world(), "drop_gold_duo");
+    sound_play(world(), "drop_gold_duo");
     eng::Random& r = world().rng();
     motion_set(r.random_range(45, 135), r.random_range(3, 6));
     gravity = 0.35;

@@ -8,7 +8,7 @@
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
 #include "runs/keys.h"
-#include "runs/run_sound.h"
+#include "shell/sound.h"
 #include "runs/run_ui.h"
 #include "shell/clocks.h"
 #include "shell/globals.h"
@@ -54,12 +54,12 @@ void O_GUANKA::tap() {
                 f.set(std::ceil(gl.enemy_level_lianji / 10));
             citiao_buff_reset(*ctl);
         }
-        runs_sound(w, "ui_button_3");
+        sound_play(w, "ui_button_3");
         w.deactivate(this);
         return;
     }
     gl.mouse = this;
-    runs_sound(w, "ui_button");
+    sound_play(w, "ui_button");
 }
 
 void O_guanka_level::create() {

@@ -9,7 +9,7 @@
 #include "engine/sprites.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
-#include "runs/run_sound.h"
+#include "shell/sound.h"
 #include "runs/run_ui.h"
 #include "shell/clocks.h"
 #include "shell/display.h"
@@ -192,9 +192,9 @@ void O_key_father::tap() {
         start_run();
 
     gl.mouse = this;
-    runs_sound(w, "ui_button");
+    sound_play(w, "ui_button");
     if (O_key_level* sign = w.first<O_key_level>(); sign && sign->move_state == 1 && sign->can_move == 1) {
-        runs_sound(w, "sound_key_tielian");
+        sound_play(w, "sound_key_tielian");
         sign->move_to(150);
     }
     if (gl.zhandou_restart == 0) {
@@ -213,7 +213,7 @@ void O_key_father::start_run() {
     if (n == 5)
         for (int k = 1; k <= 5; ++k)
             if (O_key_father* key = key_of(w, k)) key->nandu = static_cast<double>(w.rng().irandom(1, 3));
-    runs_sound(w, "ui_button_3");
+    sound_play(w, "ui_button_3");
     S_particle(*this, 0.2, 1, 3, 5, 10, 40, 20);
 
     w.deactivate<player_choice_2>();
@@ -260,12 +260,12 @@ void O_key_level::step() {
     if (y == 56) move_state = 1, can_move = 1;
     if (y == 150) move_state = 2, can_move = 1;
     if (!gl.mouse.get(world()) && gl.zhandou_restart == 0 && move_state == 2 && can_move == 1) {
-        runs_sound(world(), "sound_key_tielian");
+        sound_play(world(), "sound_key_tielian");
         move_to(56);
     }
     const eng::Instance* sel = gl.mouse.get(world());
     if (sel && sel->is_a<O_key_father>() && move_state == 1 && can_move == 1) {
-        runs_sound(world(), "sound_key_tielian");
+        sound_play(world(), "sound_key_tielian");
         move_to(150);
     }
     depth = gl.zhandou_restart == 1 ? 999 : gl.show_ui_top_2 + 1;

@@ -259,10 +259,7 @@ void GAME_MANAGER::global_drag_end() {
             path = "bg_move_left";
         else if (start_x < end_x && shop->x < 32)
             path = "bg_move_right";
-        if (path) {
-            sound_play(w, "ui_button_5");
-            w.each<BG_move>([&](BG_move& b) { b.path_start(path, 60, eng::PathEnd::Stop, false); });
-        }
+        if (path) hub_scroll(w, path);
     }
     gl.mouse.clear();
 }
