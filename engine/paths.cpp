@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/asset_lists.h"
 #include "engine/sprites.h"
 
 namespace eng {
@@ -65,19 +66,7 @@ const Path* PathTable::get(int index) const {
 }
 
 void PathTable::load_dir(const std::string& dir) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (auto& e : fs::directory_iterator(dir, ec))
-        if (e.path().extension() == ".json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (auto& f : files) {
-        std::ifstream in(f);
-        auto j = nlohmann::json::parse(in, nullptr, false);
-        if (!j.is_array()) {
-            std::fprintf(stderr, "paths: %s is not a JSON list; skipped\n", f.c_str());
-            continue;
-        }
+    for (auto& [file, j] : read_json_lists(dir, "paths")) {
         for (auto& e : j) {
             if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("points"))
                 continue;

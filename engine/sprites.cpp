@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/asset_lists.h"
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -37,22 +39,12 @@ void SpriteTable::add(SpriteInfo s) {
 }
 
 void SpriteTable::load_dir(const std::string& dir) {
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (auto& e : fs::directory_iterator(dir, ec))
-        if (e.path().extension() == ".json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (auto& f : files) {
-        std::ifstream in(f);
-        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-        if (!j.is_array()) {
-            std::fprintf(stderr, "sprite table: %s is not a JSON list; skipped\n", f.c_str());
-            continue;
-        }
+    for (auto& [file, j] : read_json_lists(dir, "sprite table")) {
+        const char* f = file.c_str();
         for (auto& e : j) {
             if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("id") ||
                 !e["id"].is_number_integer()) {
-                std::fprintf(stderr, "sprite table: %s: an entry without name or id; skipped\n", f.c_str());
+                std::fprintf(stderr, "sprite table: %s: an entry without name or id; skipped\n", f);
                 continue;
             }
             // A field of the wrong type makes the entry unusable, not the table.
@@ -76,7 +68,7 @@ void SpriteTable::load_dir(const std::string& dir) {
                 if (e.contains("recipe")) s.recipe = e["recipe"].dump();
                 add(std::move(s));
             } catch (const nlohmann::json::exception& ex) {
-                std::fprintf(stderr, "sprite table: %s: bad entry skipped (%s)\n", f.c_str(), ex.what());
+                std::fprintf(stderr, "sprite table: %s: bad entry skipped (%s)\n", f, ex.what());
             }
         }
     }

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/asset_lists.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
 
@@ -192,7 +193,7 @@ std::vector<float> synth_music(const json& j, int rate) {
 }
 
 class MixerAudio : public Audio {
-  public:
+public:
     struct Sound {
         json recipe;
         std::string file;  // a recording that replaces the recipe
@@ -295,36 +296,24 @@ class MixerAudio : public Audio {
         namespace fs = std::filesystem;
         std::error_code ec;
         const fs::path dir = fs::path(assets_dir()) / "sounds";
-        std::vector<fs::path> tables;
         std::map<std::string, fs::path> recordings;
         for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
              it.increment(ec)) {
             const auto ext = it->path().extension();
-            if (ext == ".json") tables.push_back(it->path());
             // An .ogg wins over a .wav of the same name.
             if (ext == ".ogg" || (ext == ".wav" && !recordings.count(it->path().stem().string())))
                 recordings[it->path().stem().string()] = it->path();
         }
-        std::sort(tables.begin(), tables.end());
-        for (const auto& p : tables) {
-            std::ifstream in(p);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            json list = json::parse(ss.str(), nullptr, false);
-            if (!list.is_array()) {
-                std::fprintf(stderr, "sound table %s: not a JSON list; skipped\n", p.string().c_str());
-                continue;
-            }
+        for (const auto& [file, list] : read_json_lists(dir.string(), "sound table")) {
             for (const auto& e : list) {
                 std::string name = e.is_object() ? str(e, "name", "") : "";
                 if (name.empty()) {
-                    std::fprintf(stderr, "sound table %s: an entry without a name; skipped\n",
-                                 p.string().c_str());
+                    std::fprintf(stderr, "sound table %s: an entry without a name; skipped\n", file.c_str());
                     continue;
                 }
                 if (sounds.count(name)) {
-                    std::fprintf(stderr, "sound table %s: %s again; the first one stays\n",
-                                 p.string().c_str(), name.c_str());
+                    std::fprintf(stderr, "sound table %s: %s again; the first one stays\n", file.c_str(),
+                                 name.c_str());
                     continue;
                 }
                 sounds[name].recipe = e;
