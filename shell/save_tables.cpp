@@ -8,15 +8,51 @@ const SnapshotTable equip{
     "equip_save",
     "O_equip_father",
     {"O_equip_shield", "O_equip_accessorise", "O_equip_glove", "O_equip_hat", "O_equip_cloth"},
-    {"hp_chance",     "min_atk_chance", "max_atk_chance", "hit_speed_chance", "player_critical_chance",
-     "equip_chance",  "can_show",       "ptcol",          "hp_color=",        "atk_color",
-     "hitspeed_color", "critical_color", "col_0",         "col_1",            "col_2",
-     "col_3",         "em_1",           "em_2",           "em_3",             "em_4",
-     "image_speed",   "image_xscale",   "image_yscale",   "depth",            "des_timer",
-     "drag_offsetX",  "drag_offsetY",   "save_x",         "save_y",           "player_number",
-     "level",         "image_level",    "equip_pingzhi",  "equip_nandu",      "value",
-     "can_tap",       "can_destroy",    "gensui",         "can_drop",         "can_sales",
-     "can_showself",  "can_bag",        "wuqi_num",       "x",                "y"},
+    {"hp_chance",
+     "min_atk_chance",
+     "max_atk_chance",
+     "hit_speed_chance",
+     "player_critical_chance",
+     "equip_chance",
+     "can_show",
+     "ptcol",
+     "hp_color=",
+     "atk_color",
+     "hitspeed_color",
+     "critical_color",
+     "col_0",
+     "col_1",
+     "col_2",
+     "col_3",
+     "em_1",
+     "em_2",
+     "em_3",
+     "em_4",
+     "image_speed",
+     "image_xscale",
+     "image_yscale",
+     "depth",
+     "des_timer",
+     "drag_offsetX",
+     "drag_offsetY",
+     "save_x",
+     "save_y",
+     "player_number",
+     "level",
+     "image_level",
+     "equip_pingzhi",
+     "equip_nandu",
+     "value",
+     "can_tap",
+     "can_destroy",
+     "gensui",
+     "can_drop",
+     "can_sales",
+     "can_showself",
+     "can_bag",
+     "wuqi_num",
+     "x",
+     "y"},
 };
 
 const SnapshotTable key{
@@ -57,10 +93,28 @@ const SnapshotTable money{
     "money_save",
     "O_ui_money",
     {"O_ui_money"},
-    {"global.audio_open", "level", "image_scalse", "global.key_level", "global.money", "x", "y",
-     "global.key1_num", "global.key1_timer", "global.key1_second", "global.key2_num", "global.key2_timer",
-     "global.key2_second", "global.key3_num", "global.key3_timer", "global.key3_second", "global.key4_num;",
-     "global.key4_timer", "global.key4_second", "global.key5_num", "global.key5_timer", "global.key5_second"},
+    {"global.audio_open",
+     "level",
+     "image_scalse",
+     "global.key_level",
+     "global.money",
+     "x",
+     "y",
+     "global.key1_num",
+     "global.key1_timer",
+     "global.key1_second",
+     "global.key2_num",
+     "global.key2_timer",
+     "global.key2_second",
+     "global.key3_num",
+     "global.key3_timer",
+     "global.key3_second",
+     "global.key4_num;",
+     "global.key4_timer",
+     "global.key4_second",
+     "global.key5_num",
+     "global.key5_timer",
+     "global.key5_second"},
 };
 
 const SnapshotTable blue{"blue_save", "O_ui_blue", {"O_ui_blue"}, {"x", "y", "global.blue"}};
@@ -97,8 +151,15 @@ const SnapshotTable trebox{
     "trebox_save",
     "tz_stock_box",
     {"tz_stock_box"},
-    {"global.stock_timer", "global.stock_second", "global.stock_open", "image_speed",
-     {"sprite_index", SaveCheck::Sprite}, "drop_num", "zhuanzhi_num", "can_sound", "image_xscale",
+    {"global.stock_timer",
+     "global.stock_second",
+     "global.stock_open",
+     "image_speed",
+     {"sprite_index", SaveCheck::Sprite},
+     "drop_num",
+     "zhuanzhi_num",
+     "can_sound",
+     "image_xscale",
      "image_yscale"},
 };
 
@@ -108,15 +169,23 @@ const SnapshotTable jiaose{
     {"player_zhanshi", "player_kuang_zhanshi", "player_qishi", "player_sheshou", "player_hanbingsheshou",
      "player_shouliezhe", "player_cike", "player_shuangdaocike", "player_guijianshi", "player_fashi",
      "player_leidianfashi", "player_huoyanfashi", "player_mushi", "player_shenmu", "player_anmu"},
-    {"skill_1_level", "skill_2_level", "skill_3_level", "skill_4_level", "level", {"date", SaveCheck::PartyRow},
-     "Exp_min", {"sprite_index", SaveCheck::Sprite}, "x", "y"},
+    {"skill_1_level",
+     "skill_2_level",
+     "skill_3_level",
+     "skill_4_level",
+     "level",
+     {"date", SaveCheck::PartyRow},
+     "Exp_min",
+     {"sprite_index", SaveCheck::Sprite},
+     "x",
+     "y"},
 };
 
 }  // namespace
 
 const std::vector<const SnapshotTable*>& snapshot_tables() {
-    static const std::vector<const SnapshotTable*> all{&equip,    &key,    &item, &money,  &bag,
-                                                       &smallbag, &lianji, &shop, &trebox, &shipin,
+    static const std::vector<const SnapshotTable*> all{&equip,    &key,    &item,  &money,  &bag,
+                                                       &smallbag, &lianji, &shop,  &trebox, &shipin,
                                                        &jiangli,  &blue,   &jiaose};
     return all;
 }
@@ -127,30 +196,82 @@ const SnapshotTable* snapshot_table(std::string_view file) {
     return nullptr;
 }
 
-void equip_save(eng::World& w) { snapshot_save(w, equip); }
-void key_save(eng::World& w) { snapshot_save(w, key); }
-void item_save(eng::World& w) { snapshot_save(w, item); }
-void money_save(eng::World& w) { snapshot_save(w, money); }
-void bag_save(eng::World& w) { snapshot_save(w, bag); }
-void bagsamll_save(eng::World& w) { snapshot_save(w, smallbag); }
-void lianji_save(eng::World& w) { snapshot_save(w, lianji); }
-void shop_save(eng::World& w) { snapshot_save(w, shop); }
-void trebox_save(eng::World& w) { snapshot_save(w, trebox); }
-void shipin_save(eng::World& w) { snapshot_save(w, shipin); }
-void jiangli_save(eng::World& w) { snapshot_save(w, jiangli); }
-void blue_save(eng::World& w) { snapshot_save(w, blue); }
-void jiaose_save(eng::World& w) { snapshot_save(w, jiaose); }
+void equip_save(eng::World& w) {
+    snapshot_save(w, equip);
+}
+void key_save(eng::World& w) {
+    snapshot_save(w, key);
+}
+void item_save(eng::World& w) {
+    snapshot_save(w, item);
+}
+void money_save(eng::World& w) {
+    snapshot_save(w, money);
+}
+void bag_save(eng::World& w) {
+    snapshot_save(w, bag);
+}
+void bagsamll_save(eng::World& w) {
+    snapshot_save(w, smallbag);
+}
+void lianji_save(eng::World& w) {
+    snapshot_save(w, lianji);
+}
+void shop_save(eng::World& w) {
+    snapshot_save(w, shop);
+}
+void trebox_save(eng::World& w) {
+    snapshot_save(w, trebox);
+}
+void shipin_save(eng::World& w) {
+    snapshot_save(w, shipin);
+}
+void jiangli_save(eng::World& w) {
+    snapshot_save(w, jiangli);
+}
+void blue_save(eng::World& w) {
+    snapshot_save(w, blue);
+}
+void jiaose_save(eng::World& w) {
+    snapshot_save(w, jiaose);
+}
 
-void key_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, key); }
-void item_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, item); }
-void money_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, money); }
-void blue_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, blue); }
-void bag_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, bag); }
-void bagsamll_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, smallbag); }
-void lianji_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, lianji); }
-void shop_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, shop); }
-void trebox_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, trebox); }
-void shipin_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, shipin); }
-void jiangli_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, jiangli); }
-void jiaose_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, jiaose); }
-void equip_load(eng::World& w, const eng::Instance& at) { snapshot_load(w, at, equip); }
+void key_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, key);
+}
+void item_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, item);
+}
+void money_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, money);
+}
+void blue_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, blue);
+}
+void bag_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, bag);
+}
+void bagsamll_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, smallbag);
+}
+void lianji_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, lianji);
+}
+void shop_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, shop);
+}
+void trebox_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, trebox);
+}
+void shipin_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, shipin);
+}
+void jiangli_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, jiangli);
+}
+void jiaose_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, jiaose);
+}
+void equip_load(eng::World& w, const eng::Instance& at) {
+    snapshot_load(w, at, equip);
+}

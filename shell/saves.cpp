@@ -35,8 +35,10 @@ bool take(const json& el, std::string_view key, double& out) {
 
 bool passes(SaveCheck c, double v) {
     switch (c) {
-        case SaveCheck::Any: return true;
-        case SaveCheck::PartyRow: return v == std::trunc(v) && v >= 1 && v <= 5;
+        case SaveCheck::Any:
+            return true;
+        case SaveCheck::PartyRow:
+            return v == std::trunc(v) && v >= 1 && v <= 5;
         case SaveCheck::Sprite:
             return v == std::trunc(v) && v >= 0 && v <= 2147483647.0 &&
                    eng::sprites().by_id(static_cast<int>(v)) != nullptr;
@@ -174,7 +176,9 @@ json snapshot_json(eng::World& w, const SnapshotTable& t) {
     return root;
 }
 
-void snapshot_save(eng::World& w, const SnapshotTable& t) { json_save_file(w, std::string(t.file), snapshot_json(w, t)); }
+void snapshot_save(eng::World& w, const SnapshotTable& t) {
+    json_save_file(w, std::string(t.file), snapshot_json(w, t));
+}
 
 void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& t) {
     const std::string file(t.file);
@@ -191,8 +195,9 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
     // Only elements that name an object of this family count: a save file never makes a manager,
     // a boss or a member of another family.
     const std::vector<bool> parent = parents();
-    auto is_parent = [&](const eng::ObjectType& t) {
-        return t.index >= 0 && static_cast<size_t>(t.index) < parent.size() && parent[static_cast<size_t>(t.index)];
+    auto is_parent = [&](const eng::ObjectType& type) {
+        return type.index >= 0 && static_cast<size_t>(type.index) < parent.size() &&
+               parent[static_cast<size_t>(type.index)];
     };
     std::vector<std::pair<const json*, const eng::ObjectType*>> elements;
     for (const json& el : *root) {
@@ -210,7 +215,7 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
         return;
     }
 
-    const double cx = at.x, cy = at.y;  // the caller may not outlive the loop below unread
+    const double cx = at.x, cy = at.y;  // taken first: the caller could be one of those destroyed
     if (family) w.each(*family, [&](eng::Instance& inst) { w.destroy(&inst); });
 
     const std::vector<Resolved> keys = resolve(w, t);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/sprites.h"
+#include "heroes/player_father.h"
 #include "shell/game_manager.h"
 #include "shell/globals.h"
 #include "shell/saves.h"
@@ -47,7 +48,15 @@ class t_save_other : public t_save_father {
 class t_save_stranger : public eng::Instance {
     OBJECT(t_save_stranger, eng::Instance)
 };
+// A hero of our own, for as long as the hero classes are not there.
+class t_save_hero : public Player_father {
+    OBJECT(t_save_hero, Player_father)
+public:
+    void create() override { sprite_index = eng::spr("s_player_row"); }
+};
+
 REGISTER_FAMILY(t_save_father)
+REGISTER_OBJECT(t_save_hero)
 REGISTER_OBJECT(t_save_thing)
 REGISTER_OBJECT(t_save_other)
 REGISTER_OBJECT(t_save_stranger)
@@ -56,13 +65,25 @@ const SnapshotTable things{
     "t_save_things",
     "t_save_father",
     {"t_save_thing", "t_save_other"},
-    {"x", "y", "level", "hp_color=", "skill_num=", "whole", {"date", SaveCheck::PartyRow},
-     {"sprite_index", SaveCheck::Sprite}, "global.money", "global.key4_num;"},
+    {"x",
+     "y",
+     "level",
+     "hp_color=",
+     "skill_num=",
+     "whole",
+     {"date", SaveCheck::PartyRow},
+     {"sprite_index", SaveCheck::Sprite},
+     "global.money",
+     "global.key4_num;"},
 };
 
-std::string bytes_of(sim::Sim& s, const std::string& name) { return s.files.read(name).value_or("<missing>"); }
+std::string bytes_of(sim::Sim& s, const std::string& name) {
+    return s.files.read(name).value_or("<missing>");
+}
 
-std::string root_file(const std::string& elements) { return "{\"root\":[" + elements + "]}" + '\0'; }
+std::string root_file(const std::string& elements) {
+    return "{\"root\":[" + elements + "]}" + '\0';
+}
 
 // The small family in a bare world, with the caller standing at (12, 34).
 struct Things {
@@ -79,7 +100,9 @@ struct Things {
     }
 };
 
-int a_sprite() { return eng::sprites().all().at(0).id; }
+int a_sprite() {
+    return eng::sprites().all().at(0).id;
+}
 
 }  // namespace
 
@@ -337,9 +360,9 @@ TEST(SaveTables, EveryNamedObjectFieldAndGlobalIsDeclared) {
         if (!family) missing.push_back(std::string(t->file) + ": family " + std::string(t->family));
         std::vector<std::string_view> names = t->objects;
         // Until its members exist, the family parent shows which fields are already there.
-        if (family && family->make &&
-            std::none_of(names.begin(), names.end(),
-                         [](std::string_view n) { return eng::Registry::get().find(std::string(n)); }))
+        if (family && family->make && std::none_of(names.begin(), names.end(), [](std::string_view n) {
+                return eng::Registry::get().find(std::string(n));
+            }))
             names.push_back(t->family);
         for (std::string_view name : names) {
             const eng::ObjectType* type = eng::Registry::get().find(std::string(name));
@@ -389,7 +412,8 @@ struct Room {
     }
     std::map<std::string, std::string> files() {
         std::map<std::string, std::string> out;
-        for (const SnapshotTable* t : snapshot_tables()) out[std::string(t->file)] = bytes_of(s, std::string(t->file));
+        for (const SnapshotTable* t : snapshot_tables())
+            out[std::string(t->file)] = bytes_of(s, std::string(t->file));
         return out;
     }
     std::vector<int64_t> ids() {
@@ -404,7 +428,9 @@ struct Room {
     }
 };
 
-bool has_type(const char* name) { return eng::Registry::get().find(name) != nullptr; }
+bool has_type(const char* name) {
+    return eng::Registry::get().find(name) != nullptr;
+}
 
 }  // namespace
 
@@ -414,8 +440,9 @@ TEST(GameSaves, SaveRestartSaveIsByteIdentical) {
     {
         Room a;
         a.s.run(2);
-        a.save_all();
+        a.s.tap(272, 500);  // any tap in the hub saves everything
         first = a.files();
+        for (const auto& [name, bytes] : first) EXPECT_NE(bytes, "<missing>") << name;
         a.s.owns_dir = false;
         dir = a.s.dir;
     }
@@ -430,9 +457,10 @@ TEST(GameSaves, SavedKeysBeatTheirCreationAndComeBackInOrder) {
     std::string els;
     for (int n = 1; n <= 5; ++n) {
         if (n > 1) els += ",";
-        els += "{\"obj\":\"O_key_" + std::to_string(n) + "\",\"x\":" + std::to_string(100 + n) +
-               ",\"y\":" + std::to_string(200 + n) + R"(,"nandu=":3,"skill_num=":0,"skill_1":1,"skill_2":4,)" +
-               R"("skill_3":7,"skill_4":0,"skill_5":0,"skill_6":0,"skill_7":0,"skill_8":0,"skill_9":0,"skill_10":0})";
+        els +=
+            "{\"obj\":\"O_key_" + std::to_string(n) + "\",\"x\":" + std::to_string(100 + n) +
+            ",\"y\":" + std::to_string(200 + n) + R"(,"nandu=":3,"skill_num=":0,"skill_1":1,"skill_2":4,)" +
+            R"("skill_3":7,"skill_4":0,"skill_5":0,"skill_6":0,"skill_7":0,"skill_8":0,"skill_9":0,"skill_10":0})";
     }
     r.s.files.write("key_save", root_file(els));
     key_load(r.s.world, r.manager());
@@ -445,8 +473,8 @@ TEST(GameSaves, SavedKeysBeatTheirCreationAndComeBackInOrder) {
         EXPECT_EQ(k.object_name(), "O_key_" + std::to_string(n));
         EXPECT_EQ(k.x, 100 + n);
         EXPECT_EQ(k.y, 200 + n);
-        const std::pair<const char*, double> want[] = {{"nandu", 3}, {"skill_num", 0}, {"skill_1", 1},
-                                                       {"skill_2", 4}, {"skill_3", 7}, {"skill_4", 0}};
+        const std::pair<const char*, double> want[] = {{"nandu", 3},   {"skill_num", 0}, {"skill_1", 1},
+                                                       {"skill_2", 4}, {"skill_3", 7},   {"skill_4", 0}};
         for (auto [f, value] : want) EXPECT_EQ(eng::find_field(k, f).get(), value) << f;
     }
 }
@@ -458,9 +486,10 @@ TEST(GameSaves, MoneyFileRestoresTheGlobalsOverTheCounterCreation) {
         Room a;
         a.s.owns_dir = false;
         dir = a.s.dir;
-        a.s.files.write("money_save", root_file(R"({"obj":"O_ui_money","global.money":5,"global.key1_num":1},)"
-                                                R"({"obj":"O_ui_money","global.money":777,"global.key1_num":0,)"
-                                                R"("global.key4_num":1,"global.key_level":9})"));
+        a.s.files.write("money_save",
+                        root_file(R"({"obj":"O_ui_money","global.money":5,"global.key1_num":1},)"
+                                  R"({"obj":"O_ui_money","global.money":777,"global.key1_num":0,)"
+                                  R"("global.key4_num":1,"global.key_level":9})"));
     }
     Room b(dir);
     EXPECT_EQ(b.s.world.count(*eng::Registry::get().find("O_ui_money")), 2);
@@ -471,26 +500,36 @@ TEST(GameSaves, MoneyFileRestoresTheGlobalsOverTheCounterCreation) {
 }
 
 TEST(GameSaves, AHeroSavedInRowOneIsBackBeforeTheRowsAreFilled) {
-    if (!has_type("player_zhanshi")) GTEST_SKIP() << "no hero classes yet";
+    const std::string hero = has_type("player_zhanshi") ? "player_zhanshi" : "t_save_hero";
     std::string dir;
+    int sprite = -1;
     {
         Room a;
         a.s.owns_dir = false;
         dir = a.s.dir;
-        a.s.files.write("jiaose_save", root_file(R"({"obj":"player_zhanshi","x":10,"y":701,"date":1,"level":4,)"
-                                                 R"("sprite_index":)" +
-                                                 std::to_string(eng::spr("zhanshi_player")) + "}"));
+        sprite = a.s.world.create(hero, 0, 0)->sprite_index;
+        // The second hero's row and sprite are beyond what the game has: both keep their creation values.
+        a.s.files.write("jiaose_save",
+                        root_file("{\"obj\":\"" + hero + R"(","x":10,"y":701,"date":1,"level":4,)" +
+                                  "\"sprite_index\":" + std::to_string(sprite) + "},{\"obj\":\"" + hero +
+                                  R"(","x":300,"y":20,"date":9,"sprite_index":99999})"));
     }
     Room b(dir);
-    const eng::ObjectType& heroes = *eng::Registry::get().find("Player_father");
-    ASSERT_EQ(b.s.world.count(heroes), 1);
-    const eng::Instance& h = *b.s.world.first(heroes);
+    const eng::ObjectType& heroes = Player_father::static_type();
+    ASSERT_EQ(b.s.world.count(heroes), 2);
+    auto& h = *static_cast<Player_father*>(b.s.world.first(heroes));
     EXPECT_EQ(h.x, 10);
     EXPECT_EQ(h.y, 701);
-    EXPECT_EQ(eng::find_field(const_cast<eng::Instance&>(h), "level").get(), 4);
+    EXPECT_EQ(h.level, 4);
+    EXPECT_EQ(h.date, 1);
     EXPECT_FALSE(b.s.world.exists(*eng::Registry::get().find("player_1")));
     for (const char* row : {"player_2", "player_3", "player_4", "player_5"})
         EXPECT_TRUE(b.s.world.exists(*eng::Registry::get().find(row))) << row;
+    b.s.world.each(heroes, [&](eng::Instance& i) {
+        if (i.x != 300) return;
+        EXPECT_EQ(static_cast<Player_father&>(i).date, 0);
+        EXPECT_EQ(i.sprite_index, sprite);
+    });
 }
 
 TEST(GameSaves, BagCellsComeBackInTheirSavedOrder) {
@@ -539,7 +578,8 @@ TEST(GameSaves, DamagedFilesNeverBreakTheRoom) {
         money_save(r.s.world);
         valid = bytes_of(r.s, "money_save");
     }
-    for (size_t n = 0; n + 1 < valid.size(); ++n) cases.emplace_back("unusable_cut_" + std::to_string(n), valid.substr(0, n));
+    for (size_t n = 0; n + 1 < valid.size(); ++n)
+        cases.emplace_back("unusable_cut_" + std::to_string(n), valid.substr(0, n));
 
     Room r;
     r.s.run(1);

@@ -20,7 +20,8 @@ struct Hub {
     eng::Files files;
     eng::World world;
     Hub()
-        : dir((std::filesystem::temp_directory_path() / ("fiverows-bench-" + std::to_string(std::random_device{}())))
+        : dir((std::filesystem::temp_directory_path() /
+               ("fiverows-bench-" + std::to_string(std::random_device{}())))
                   .string()),
           files(dir),
           world({&canvas, &audio, &files}, 1) {
@@ -29,7 +30,8 @@ struct Hub {
         const char* things[] = {"O_equip_shield", "O_equip_cloth", "O_i_red",       "O_i_potion1",
                                 "SHIPIN_baoji",   "O_equip_hat",   "O_skill_jiedu", "O_zhuanzhi_cike"};
         for (int n = 0; n < 25; ++n) world.create(things[n % 8], 300 + n, 800);
-        const char* heroes[] = {"player_zhanshi", "player_sheshou", "player_cike", "player_fashi", "player_mushi"};
+        const char* heroes[] = {"player_zhanshi", "player_sheshou", "player_cike", "player_fashi",
+                                "player_mushi"};
         for (int row = 0; row < 5; ++row)
             if (eng::Instance* h = world.create(heroes[row], 10, 701 + 64 * row))
                 if (auto f = eng::find_field(*h, "date")) f.set(row + 1);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <string>
 
@@ -18,9 +19,9 @@
 namespace {
 
 struct Room {
-    std::string dir = (std::filesystem::temp_directory_path() /
-                       ("fiverows-fuzz-" + std::to_string(std::random_device{}())))
-                          .string();
+    std::string dir =
+        (std::filesystem::temp_directory_path() / ("fiverows-fuzz-" + std::to_string(std::random_device{}())))
+            .string();
     eng::NullCanvas canvas;
     eng::NullAudio audio;
     eng::Files files{dir};
@@ -40,7 +41,9 @@ struct Room {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Room* r = [] {
-        std::fclose(stderr);  // the readers' one line per damaged file would drown the fuzzer's own
+        // The readers' one line per damaged file would drown the fuzzer's own output, which (like the
+        // sanitizers') goes to the descriptor itself, not through std::cerr.
+        std::cerr.rdbuf(nullptr);
         return new Room();
     }();
     if (++r->runs % 500 == 0) r->world.enter_room("game");
