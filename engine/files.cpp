@@ -24,8 +24,8 @@ std::string Files::default_dir() {
 bool Files::valid_name(const std::string& name) {
     if (name.empty() || name.size() > 64 || name == "." || name == "..") return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '.';
         if (!ok) return false;
     }
     return name.find("..") == std::string::npos && name[0] != '.';
@@ -69,6 +69,17 @@ bool Files::write(const std::string& name, const std::string& bytes) {
         }
         off += static_cast<size_t>(w);
     }
+    if (batching_) {
+        if (::close(fd) != 0) {
+            ::unlink(tmp.c_str());
+            batch_failed_ = true;
+            return false;
+        }
+        for (auto& st : staged_)
+            if (st.first == tmp) return true;  // the same file twice in one batch: the last bytes win
+        staged_.emplace_back(tmp, final_path);
+        return true;
+    }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         ::unlink(tmp.c_str());
         return false;
@@ -83,6 +94,44 @@ bool Files::write(const std::string& name, const std::string& bytes) {
         return false;
     }
     return true;
+}
+
+void Files::begin_batch() {
+    batching_ = true;
+    batch_failed_ = false;
+    staged_.clear();
+}
+
+bool Files::commit_batch() {
+    batching_ = false;
+    bool ok = !batch_failed_;
+    auto staged = std::move(staged_);
+    staged_.clear();
+    // One flush of the file system carries every staged file to the disk; where that is not to be
+    // had, each file is flushed on its own.
+    bool flushed = false;
+    const int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        flushed = ::syncfs(dfd) == 0;
+        ::close(dfd);
+    }
+    for (auto& [tmp, final_path] : staged) {
+        bool good = flushed;
+        if (!good) {
+            const int fd = ::open(tmp.c_str(), O_WRONLY | O_CLOEXEC);
+            good = fd >= 0 && ::fsync(fd) == 0;
+            if (fd >= 0) ::close(fd);
+        }
+        if (good && fail_before_rename) {
+            fail_before_rename = false;
+            good = false;
+        }
+        if (!good || ::rename(tmp.c_str(), final_path.c_str()) != 0) {
+            ::unlink(tmp.c_str());
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 bool Files::remove(const std::string& name) {

@@ -3,6 +3,8 @@
 // a name with a path separator, "..", or anything else is refused.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -22,11 +24,21 @@ public:
     bool write(const std::string& name, const std::string& bytes);
     bool remove(const std::string& name);
 
+    // Several writes made durable together (a whole save): between begin_batch and commit_batch each
+    // write still goes to its own temporary file, but the renames wait until one flush has put every
+    // staged file on the disk. commit_batch is false if any staged write failed; a file whose rename
+    // did not happen keeps its old contents.
+    void begin_batch();
+    bool commit_batch();
+
     // Tests: make the next write fail just before its rename.
     bool fail_before_rename = false;
 
 private:
     std::string dir_;
+    bool batching_ = false;
+    bool batch_failed_ = false;
+    std::vector<std::pair<std::string, std::string>> staged_;  // temporary path, final path
     bool ensure_dir() const;
 };
 

@@ -33,7 +33,6 @@ bool all_keys_active(eng::World& w) {
            w.exists<O_key_5>();
 }
 
-
 namespace {
 // Equipment, bag items and accessories: what a drag would move, and what keeps the sell overlays.
 bool on_loot(eng::World& w, double x, double y) {
@@ -222,22 +221,7 @@ void GAME_MANAGER::global_tap() {
         w.instance_position<O_GUANKA>(px, py) || w.instance_position<O_key_father>(px, py);
     if (!on_selectable) gl.mouse.clear();
 
-    if (gl.zhandou_restart == 0 && all_keys_active(w)) {
-        equip_save(w);
-        key_save(w);
-        item_save(w);
-        money_save(w);
-        player_save(w);
-        bag_save(w);
-        bagsamll_save(w);
-        lianji_save(w);
-        shop_save(w);
-        trebox_save(w);
-        shipin_save(w);
-        jiangli_save(w);
-        blue_save(w);
-        jiaose_save(w);
-    }
+    if (gl.zhandou_restart == 0 && all_keys_active(w)) save_all(w);
 }
 
 void GAME_MANAGER::global_drag_start() {

@@ -275,3 +275,22 @@ void jiaose_load(eng::World& w, const eng::Instance& at) {
 void equip_load(eng::World& w, const eng::Instance& at) {
     snapshot_load(w, at, equip);
 }
+
+void save_all(eng::World& w) {
+    w.files().begin_batch();
+    equip_save(w);
+    key_save(w);
+    item_save(w);
+    money_save(w);
+    player_save(w);
+    bag_save(w);
+    bagsamll_save(w);
+    lianji_save(w);
+    shop_save(w);
+    trebox_save(w);
+    shipin_save(w);
+    jiangli_save(w);
+    blue_save(w);
+    jiaose_save(w);
+    w.files().commit_batch();
+}

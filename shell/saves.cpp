@@ -75,8 +75,12 @@ struct FieldsOf : eng::FieldVisitor {
         inst.fields(*this);
     }
     void put(const char* name, eng::FieldPtr::Kind kind, void* p) {
-        for (size_t i = 0; i < keys.size(); ++i)
-            if (!keys[i].target.global && !found[i].p && keys[i].target.name == name) found[i] = {kind, p};
+        // Most fields of an object are not saved: a cheap first-letter test skips them.
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const std::string& want = keys[i].target.name;
+            if (want.empty() || want[0] != name[0] || keys[i].target.global || found[i].p) continue;
+            if (want == name) found[i] = {kind, p};
+        }
     }
     void field(const char* n, double& v) override { put(n, eng::FieldPtr::Double, &v); }
     void field(const char* n, int& v) override { put(n, eng::FieldPtr::Int, &v); }

@@ -85,6 +85,9 @@ void jiangli_load(eng::World& w, const eng::Instance& at);
 void jiaose_load(eng::World& w, const eng::Instance& at);
 void equip_load(eng::World& w, const eng::Instance& at);
 
+// Every save file, in the order the hub writes them, made durable together.
+void save_all(eng::World& w);
+
 // The hero record files "player1_save" .. "player5_save" (the heroes' own storage).
 void player_save(eng::World& w);
 void player_load(eng::World& w);

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/headless.h"
 #include "engine/sprites.h"
@@ -438,7 +437,8 @@ TEST(Files, AtomicWriteKeepsTheOldFileOnFailure) {
 TEST(Files, OnlyBareNamesAreOpened) {
     for (const char* bad : {"../x", "a/b", "", "..", ".hidden", "x\\y", "name with space"})
         EXPECT_FALSE(eng::Files::valid_name(bad)) << bad;
-    for (const char* good : {"key_save", "player1_save", "equip_save"}) EXPECT_TRUE(eng::Files::valid_name(good));
+    for (const char* good : {"key_save", "player1_save", "equip_save"})
+        EXPECT_TRUE(eng::Files::valid_name(good));
     sim::Sim s;
     EXPECT_FALSE(s.files.write("../escape", "x"));
 }
@@ -449,7 +449,8 @@ TEST(Script, ParsesEventsAndReportsTheBadLine) {
     EXPECT_EQ(ok.events.count(3), 1u);
     EXPECT_EQ(ok.events.count(4), 1u);   // tap's release
     EXPECT_EQ(ok.events.count(10), 1u);  // drag's release: frame + steps + 1
-    for (const char* bad : {"x tap 1 2", "3 poke 1 2", "3 tap 1", "3 drag 1 2 3", "3 tap 1 2 3", "-1 tap 1 2"}) {
+    for (const char* bad :
+         {"x tap 1 2", "3 poke 1 2", "3 tap 1", "3 drag 1 2 3", "3 tap 1 2 3", "-1 tap 1 2"}) {
         auto s = eng::parse_script(std::string("1 tap 1 1\n") + bad + "\n");
         EXPECT_EQ(s.error_line, 2) << bad;
     }
@@ -502,8 +503,8 @@ TEST(Rooms, PlacedInstancesAreCreatedInOrderThenEveryRoomStartRuns) {
     sim::Sim s;
     g_log.clear();
     EXPECT_TRUE(s.world.enter_room("r1"));
-    EXPECT_EQ(g_log, (std::vector<std::string>{"create_a 2.000000", "create_b", "create_a 1.000000", "start_a",
-                                               "start_b", "start_a"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"create_a 2.000000", "create_b", "create_a 1.000000",
+                                               "start_a", "start_b", "start_a"}));
     EXPECT_EQ(s.world.room(), "r1");
     // A broken or missing room changes nothing.
     EXPECT_FALSE(s.world.enter_room("bad"));
@@ -527,4 +528,27 @@ TEST(Sprites, ABadEntryIsSkippedNotTheTable) {
     EXPECT_EQ(t.by_id(8), nullptr);  // a duplicate name keeps the first
     EXPECT_EQ(t.all().size(), 1u);
     std::filesystem::remove_all(dir);
+}
+
+TEST(Files, ABatchRenamesOnlyAfterEverythingIsWritten) {
+    sim::Sim s;
+    ASSERT_TRUE(s.files.write("a_save", "old a"));
+    ASSERT_TRUE(s.files.write("b_save", "old b"));
+    s.files.begin_batch();
+    EXPECT_TRUE(s.files.write("a_save", "new a"));
+    EXPECT_TRUE(s.files.write("b_save", "new b"));
+    EXPECT_EQ(s.files.read("a_save").value(), "old a");  // nothing replaced before the commit
+    EXPECT_TRUE(s.files.commit_batch());
+    EXPECT_EQ(s.files.read("a_save").value(), "new a");
+    EXPECT_EQ(s.files.read("b_save").value(), "new b");
+
+    s.files.begin_batch();
+    s.files.write("a_save", "newer a");
+    s.files.write("b_save", "newer b");
+    s.files.fail_before_rename = true;  // the first rename fails: that file keeps its old bytes
+    EXPECT_FALSE(s.files.commit_batch());
+    EXPECT_EQ(s.files.read("a_save").value(), "new a");
+    EXPECT_EQ(s.files.read("b_save").value(), "newer b");
+    for (auto& e : std::filesystem::directory_iterator(s.dir))  // no temporary file left behind
+        EXPECT_EQ(e.path().filename().string().rfind(".", 0), std::string::npos) << e.path();
 }

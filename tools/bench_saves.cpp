@@ -41,12 +41,7 @@ struct Hub {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
-    void save_all() {
-        eng::World& w = world;
-        equip_save(w), key_save(w), item_save(w), money_save(w), player_save(w), bag_save(w);
-        bagsamll_save(w), lianji_save(w), shop_save(w), trebox_save(w), shipin_save(w), jiangli_save(w);
-        blue_save(w), jiaose_save(w);
-    }
+    void save_all() { ::save_all(world); }
     void load_all() {
         eng::World& w = world;
         const eng::Instance& at = *w.first<GAME_MANAGER>();
