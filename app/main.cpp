@@ -65,11 +65,13 @@ int parse_args(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (a == "--frames") {
             long long n;
-            if (!value(v) || !parse_whole(v, n) || n < 0) return std::fputs("--frames needs a whole number\n", stderr), 1;
+            if (!value(v) || !parse_whole(v, n) || n < 0)
+                return std::fputs("--frames needs a whole number\n", stderr), 1;
             o.frames = n;
         } else if (a == "--seed") {
             long long n;
-            if (!value(v) || !parse_whole(v, n)) return std::fputs("--seed needs a whole number\n", stderr), 1;
+            if (!value(v) || !parse_whole(v, n))
+                return std::fputs("--seed needs a whole number\n", stderr), 1;
             o.seed = static_cast<uint64_t>(n);
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return std::fputs("--data-dir needs a folder\n", stderr), 1;

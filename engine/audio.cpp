@@ -25,10 +25,12 @@ void NullAudio::stop(const std::string& name) {
                  voices.end());
 }
 bool NullAudio::is_playing(const std::string& name) const {
-    return std::any_of(voices.begin(), voices.end(), [&](const Voice& v) { return v.name == name && !v.paused; });
+    return std::any_of(voices.begin(), voices.end(),
+                       [&](const Voice& v) { return v.name == name && !v.paused; });
 }
 bool NullAudio::is_paused(const std::string& name) const {
-    return std::any_of(voices.begin(), voices.end(), [&](const Voice& v) { return v.name == name && v.paused; });
+    return std::any_of(voices.begin(), voices.end(),
+                       [&](const Voice& v) { return v.name == name && v.paused; });
 }
 void NullAudio::stop_all() {
     calls.push_back({"stop_all", "", false});
@@ -43,8 +45,8 @@ void NullAudio::resume_all() {
     for (auto& v : voices) v.paused = false;
 }
 int NullAudio::count_calls(const std::string& what, const std::string& name) const {
-    return static_cast<int>(
-        std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.what == what && c.name == name; }));
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                          [&](const Call& c) { return c.what == what && c.name == name; }));
 }
 
 }  // namespace eng

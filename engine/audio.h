@@ -9,11 +9,11 @@ namespace eng {
 class Audio {
 public:
     virtual ~Audio() = default;
-    virtual void play(const std::string& name, bool loop) = 0;  // starts a new voice
-    virtual void pause(const std::string& name) = 0;            // every voice of that sound
-    virtual void resume(const std::string& name) = 0;           // paused voices go on
-    virtual void stop(const std::string& name) = 0;             // ended, not resumable
-    virtual bool is_playing(const std::string& name) const = 0; // a voice plays (not paused)
+    virtual void play(const std::string& name, bool loop) = 0;   // starts a new voice
+    virtual void pause(const std::string& name) = 0;             // every voice of that sound
+    virtual void resume(const std::string& name) = 0;            // paused voices go on
+    virtual void stop(const std::string& name) = 0;              // ended, not resumable
+    virtual bool is_playing(const std::string& name) const = 0;  // a voice plays (not paused)
     virtual bool is_paused(const std::string& name) const = 0;
     virtual void stop_all() = 0;
     virtual void pause_all() = 0;

@@ -8,7 +8,8 @@ namespace eng {
 int merge_color(int a, int b, double t) {
     t = std::clamp(t, 0.0, 1.0);
     auto mix = [&](int ca, int cb) { return static_cast<int>(std::lround(ca + (cb - ca) * t)); };
-    return make_color_rgb(mix(color_r(a), color_r(b)), mix(color_g(a), color_g(b)), mix(color_b(a), color_b(b)));
+    return make_color_rgb(mix(color_r(a), color_r(b)), mix(color_g(a), color_g(b)),
+                          mix(color_b(a), color_b(b)));
 }
 
 int NullCanvas::font_add(const std::string&, int size) {
@@ -48,9 +49,12 @@ double NullCanvas::text_width(const std::string& s, const TextStyle& st) {
     double w = 0, best = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == '\n') best = std::max(best, w), w = 0;
-        else if (c < 0x80) w += size / 2;
-        else if ((c & 0xC0) == 0xC0) w += size;
+        if (c == '\n')
+            best = std::max(best, w), w = 0;
+        else if (c < 0x80)
+            w += size / 2;
+        else if ((c & 0xC0) == 0xC0)
+            w += size;
     }
     return std::max(best, w) * st.xscale;
 }

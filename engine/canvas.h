@@ -12,10 +12,18 @@ constexpr int c_black = 0;
 constexpr int c_red = 255;
 constexpr int c_yellow = 65535;
 
-inline int make_color_rgb(int r, int g, int b) { return (r & 255) | ((g & 255) << 8) | ((b & 255) << 16); }
-inline int color_r(int c) { return c & 255; }
-inline int color_g(int c) { return (c >> 8) & 255; }
-inline int color_b(int c) { return (c >> 16) & 255; }
+inline int make_color_rgb(int r, int g, int b) {
+    return (r & 255) | ((g & 255) << 8) | ((b & 255) << 16);
+}
+inline int color_r(int c) {
+    return c & 255;
+}
+inline int color_g(int c) {
+    return (c >> 8) & 255;
+}
+inline int color_b(int c) {
+    return (c >> 16) & 255;
+}
 // Linear mix: t 0 gives a, 1 gives b.
 int merge_color(int a, int b, double t);
 

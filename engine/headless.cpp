@@ -68,7 +68,8 @@ Script parse_script(const std::string& text) {
                 try {
                     size_t used = 0;
                     steps = std::stoll(st, &used);
-                    if (used != st.size() || steps < 1 || steps > 100000) return fail("STEPS must be 1 or more");
+                    if (used != st.size() || steps < 1 || steps > 100000)
+                        return fail("STEPS must be 1 or more");
                 } catch (...) {
                     return fail("STEPS must be a whole number");
                 }
@@ -76,7 +77,8 @@ Script parse_script(const std::string& text) {
             s.events.emplace(frame, PointerEvent{PointerEvent::Press, a, b});
             for (int64_t i = 1; i <= steps; ++i) {
                 const double t = static_cast<double>(i) / static_cast<double>(steps);
-                s.events.emplace(frame + i, PointerEvent{PointerEvent::Move, a + (c - a) * t, b + (d - b) * t});
+                s.events.emplace(frame + i,
+                                 PointerEvent{PointerEvent::Move, a + (c - a) * t, b + (d - b) * t});
             }
             s.events.emplace(frame + steps + 1, PointerEvent{PointerEvent::Release, c, d});
         } else {

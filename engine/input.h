@@ -7,8 +7,8 @@
 namespace eng {
 
 // A press and release no further apart than this, within tap_max_frames, is a tap.
-constexpr double tap_max_distance = 12.0;   // room pixels
-constexpr int tap_max_frames = 30;          // half a second
+constexpr double tap_max_distance = 12.0;  // room pixels
+constexpr int tap_max_frames = 30;         // half a second
 // Moving further than this from the press point while pressed starts a drag (and rules out a tap).
 constexpr double drag_start_distance = 12.0;  // room pixels
 

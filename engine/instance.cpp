@@ -9,7 +9,7 @@
 namespace eng {
 
 ObjectType& Instance::static_type() {
-    static ObjectType& t = [] () -> ObjectType& {
+    static ObjectType& t = []() -> ObjectType& {
         ObjectType& r = Registry::get().add("Instance");
         return r;
     }();
@@ -51,15 +51,19 @@ void Instance::fields(FieldVisitor& v) {
     v.field("path_scale", path_scale);
 }
 
-void Instance::draw() { draw_self(); }
+void Instance::draw() {
+    draw_self();
+}
 
 void Instance::draw_self() {
     if (sprite_index < 0) return;
-    world().canvas().sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend,
-                            image_alpha);
+    world().canvas().sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                            image_blend, image_alpha);
 }
 
-void Instance::instance_destroy() { world().destroy(this); }
+void Instance::instance_destroy() {
+    world().destroy(this);
+}
 
 int Instance::image_number() const {
     const SpriteInfo* s = sprite_index >= 0 ? sprites().by_id(sprite_index) : nullptr;
@@ -95,7 +99,9 @@ bool Instance::overlaps_at(const Instance& o, double px, double py) const {
     return l1 < r2 && l2 < r1 && t1 < b2 && t2 < b1;
 }
 
-bool Instance::overlaps(const Instance& o) const { return overlaps_at(o, x, y); }
+bool Instance::overlaps(const Instance& o) const {
+    return overlaps_at(o, x, y);
+}
 
 // ---- motion ----
 
@@ -105,11 +111,16 @@ constexpr double kPi = 3.14159265358979323846;
 void dir_vec(double deg, double& c, double& s) {
     double d = std::fmod(deg, 360.0);
     if (d < 0) d += 360.0;
-    if (d == 0) c = 1, s = 0;
-    else if (d == 90) c = 0, s = 1;
-    else if (d == 180) c = -1, s = 0;
-    else if (d == 270) c = 0, s = -1;
-    else c = std::cos(d * kPi / 180.0), s = std::sin(d * kPi / 180.0);
+    if (d == 0)
+        c = 1, s = 0;
+    else if (d == 90)
+        c = 0, s = 1;
+    else if (d == 180)
+        c = -1, s = 0;
+    else if (d == 270)
+        c = 0, s = -1;
+    else
+        c = std::cos(d * kPi / 180.0), s = std::sin(d * kPi / 180.0);
 }
 double vec_dir(double h, double v) {
     if (h == 0 && v == 0) return 0;
@@ -202,7 +213,9 @@ void Instance::path_start(const std::string& name, double spd, PathEnd end, bool
     path_start(paths().index(name), spd, end, absolute);
 }
 
-void Instance::path_end_now() { path_index = -1; }
+void Instance::path_end_now() {
+    path_index = -1;
+}
 
 // One frame along the path. Returns true when the path ended this frame (path_end is due).
 bool Instance::step_path() {

@@ -8,10 +8,10 @@ class NullCanvas : public Canvas {
 public:
     void begin_frame() override { ops_.clear(); }
     int font_add(const std::string& name, int size) override;
-    void sprite(int sprite, double frame, double x, double y, double xscale, double yscale, double angle, int color,
-                double alpha) override;
-    void sprite_part(int sprite, double frame, double left, double top, double w, double h, double x, double y,
-                     double xscale, double yscale, int color, double alpha) override;
+    void sprite(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
+                int color, double alpha) override;
+    void sprite_part(int sprite, double frame, double left, double top, double w, double h, double x,
+                     double y, double xscale, double yscale, int color, double alpha) override;
     void text(double x, double y, const std::string& s, const TextStyle& st) override;
     double text_width(const std::string& s, const TextStyle& st) override;
     double text_height(const std::string& s, const TextStyle& st) override;

@@ -81,29 +81,31 @@ ObjectType& register_type(const char* name);
 }  // namespace eng
 
 // In the class body of every object (abstract family parents included).
-#define OBJECT(Name, ParentT)                                                       \
-public:                                                                             \
-    using Parent = ParentT;                                                         \
-    using Self = Name;                                                              \
-    static ::eng::ObjectType& static_type();                                        \
-    const ::eng::ObjectType& type() const override { return Self::static_type(); } \
-                                                                                    \
+#define OBJECT(Name, ParentT)                        \
+public:                                              \
+    using Parent = ParentT;                          \
+    using Self = Name;                               \
+    static ::eng::ObjectType& static_type();         \
+    const ::eng::ObjectType& type() const override { \
+        return Self::static_type();                  \
+    }                                                \
+                                                     \
 private:
 
 // In the object's .cpp. REGISTER_OBJECT for objects that are placed or created; REGISTER_FAMILY
 // for parents that are never instances themselves (they still count for is_a and queries).
-#define REGISTER_OBJECT(Name)                                                                    \
-    ::eng::ObjectType& Name::static_type() {                                                     \
-        static ::eng::ObjectType& t = ::eng::detail::register_type<Name, Name::Parent>(#Name);  \
-        return t;                                                                                \
-    }                                                                                            \
+#define REGISTER_OBJECT(Name)                                                                  \
+    ::eng::ObjectType& Name::static_type() {                                                   \
+        static ::eng::ObjectType& t = ::eng::detail::register_type<Name, Name::Parent>(#Name); \
+        return t;                                                                              \
+    }                                                                                          \
     static const ::eng::ObjectType& ENG_PP_CAT(eng_reg_, Name) = Name::static_type();
 #define REGISTER_FAMILY(Name) REGISTER_OBJECT(Name)
 
 // In a .cpp: instances of Self get collision(other) for every overlapping instance of Family.
-#define COLLIDES(Self, Family)                                                                        \
-    static const bool ENG_PP_CAT(eng_col_, ENG_PP_CAT(Self, ENG_PP_CAT(_, Family))) = [] {            \
-        Self::static_type().collides_own.push_back(&Family::static_type());                           \
-        Self::static_type().events |= ::eng::EV_COLLISION;                                            \
-        return true;                                                                                  \
+#define COLLIDES(Self, Family)                                                             \
+    static const bool ENG_PP_CAT(eng_col_, ENG_PP_CAT(Self, ENG_PP_CAT(_, Family))) = [] { \
+        Self::static_type().collides_own.push_back(&Family::static_type());                \
+        Self::static_type().events |= ::eng::EV_COLLISION;                                 \
+        return true;                                                                       \
     }();

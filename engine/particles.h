@@ -61,7 +61,7 @@ struct Particle {
 };
 
 class Particles {
-  public:
+public:
     int type_create(const ParticleType& t);
     ParticleType* type(int id);
 
@@ -97,7 +97,7 @@ class Particles {
     // Destroys every system (a room change); the types stay, they are made once per game.
     void clear();
 
-  private:
+private:
     struct Emitter {
         double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         EmitShape shape = EmitShape::Rectangle;

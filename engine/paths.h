@@ -18,7 +18,7 @@ struct Path {
 class PathTable {
 public:
     void load_dir(const std::string& dir);
-    int add(Path p);  // returns its index
+    int add(Path p);                           // returns its index
     int index(const std::string& name) const;  // -1 when missing
     const Path* get(int index) const;
 

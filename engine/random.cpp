@@ -11,7 +11,9 @@ uint64_t splitmix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::seed_with(uint64_t seed) {
@@ -33,7 +35,9 @@ uint64_t Random::next_u64() {
     return result;
 }
 
-double Random::next_unit() { return static_cast<double>(next_u64() >> 11) * 0x1.0p-53; }
+double Random::next_unit() {
+    return static_cast<double>(next_u64() >> 11) * 0x1.0p-53;
+}
 
 int64_t Random::irandom_range(int64_t a, int64_t b) {
     if (a > b) std::swap(a, b);

@@ -23,14 +23,22 @@ double out_bounce(double t) {
 double ease(Ease e, double t) {
     t = std::clamp(t, 0.0, 1.0);
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3);
-        case Ease::InOutCubic: return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
-        case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3);
+        case Ease::InOutCubic:
+            return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
+        case Ease::InBack:
+            return t * t * ((kBack + 1) * t - kBack);
         case Ease::OutBack: {
             const double u = t - 1;
             return u * u * ((kBack + 1) * u + kBack) + 1;
@@ -52,9 +60,12 @@ double ease(Ease e, double t) {
             return t < 0.5 ? -(std::pow(2, 20 * t - 10) * std::sin((20 * t - 11.125) * c)) / 2
                            : (std::pow(2, -20 * t + 10) * std::sin((20 * t - 11.125) * c)) / 2 + 1;
         }
-        case Ease::InBounce: return 1 - out_bounce(1 - t);
-        case Ease::OutBounce: return out_bounce(t);
-        case Ease::InOutBounce: return t < 0.5 ? (1 - out_bounce(1 - 2 * t)) / 2 : (1 + out_bounce(2 * t - 1)) / 2;
+        case Ease::InBounce:
+            return 1 - out_bounce(1 - t);
+        case Ease::OutBounce:
+            return out_bounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5 ? (1 - out_bounce(1 - 2 * t)) / 2 : (1 + out_bounce(2 * t - 1)) / 2;
     }
     return t;
 }
@@ -77,15 +88,16 @@ int64_t Tweens::to(World& w, Instance& inst, const std::string& field, double ta
     return t.id;
 }
 
-int Tweens::to_all(World& w, const ObjectType& family, const std::string& field, double target, double seconds,
-                   TweenSpec spec) {
+int Tweens::to_all(World& w, const ObjectType& family, const std::string& field, double target,
+                   double seconds, TweenSpec spec) {
     int n = 0;
     w.each(family, [&](Instance& i) { n += to(w, i, field, target, seconds, spec) >= 0; });
     return n;
 }
 
 void Tweens::stop(int64_t id) {
-    list_.erase(std::remove_if(list_.begin(), list_.end(), [&](const T& t) { return t.id == id; }), list_.end());
+    list_.erase(std::remove_if(list_.begin(), list_.end(), [&](const T& t) { return t.id == id; }),
+                list_.end());
 }
 
 void Tweens::stop_instance(int64_t inst) {
@@ -123,7 +135,8 @@ void Tweens::update(World& w) {
         if (t.elapsed >= t.frames) {
             f.set(b);  // land exactly on the target
             ++t.legs_done;
-            const bool more = t.spec.mode != TweenMode::Once && (t.spec.repeats < 0 || t.legs_done < t.spec.repeats);
+            const bool more =
+                t.spec.mode != TweenMode::Once && (t.spec.repeats < 0 || t.legs_done < t.spec.repeats);
             if (!more) {
                 done[k] = true;
                 continue;
@@ -134,7 +147,8 @@ void Tweens::update(World& w) {
             else
                 f.set(t.from);
         } else {
-            const double e = ease(t.spec.ease, static_cast<double>(t.elapsed) / static_cast<double>(t.frames));
+            const double e =
+                ease(t.spec.ease, static_cast<double>(t.elapsed) / static_cast<double>(t.frames));
             f.set(a + (b - a) * e);
         }
     }

@@ -14,11 +14,21 @@ struct ObjectType;
 
 enum class Ease {
     Linear,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 double ease(Ease e, double t);  // t 0..1 to eased fraction (back overshoots with 1.70158)
 
@@ -31,8 +41,8 @@ enum class TweenMode {
 struct TweenSpec {
     Ease ease = Ease::Linear;
     TweenMode mode = TweenMode::Once;
-    int repeats = 1;      // legs run in Patrol/Loop; -1 forever
-    double delay = 0;     // seconds before it starts
+    int repeats = 1;   // legs run in Patrol/Loop; -1 forever
+    double delay = 0;  // seconds before it starts
 };
 
 class Tweens {

@@ -17,7 +17,9 @@ std::function<std::unique_ptr<GlobalsBase>()>& globals_factory() {
 }
 }  // namespace
 
-void set_globals_factory(std::function<std::unique_ptr<GlobalsBase>()> f) { globals_factory() = std::move(f); }
+void set_globals_factory(std::function<std::unique_ptr<GlobalsBase>()> f) {
+    globals_factory() = std::move(f);
+}
 
 World::World(Services s, uint64_t seed) : services_(s), rng_(seed) {
     Registry::get().finalize();
@@ -33,7 +35,9 @@ World::~World() {
 
 // ---- instances ----
 
-Instance* World::create(const ObjectType& t, double x, double y) { return create_scaled(t, x, y, 1, 1); }
+Instance* World::create(const ObjectType& t, double x, double y) {
+    return create_scaled(t, x, y, 1, 1);
+}
 
 Instance* World::create_scaled(const ObjectType& t, double x, double y, double sx, double sy) {
     if (t.abstract()) {
@@ -395,7 +399,8 @@ void World::draw_phase() {
     for (auto& up : instances_)
         if (up->active() && up->visible) items.push_back({up->depth, order++, up.get(), -1});
     // Particle systems come after the instances of their own depth.
-    for (auto& [d, sys] : particles_.draw_list()) items.push_back({d, SIZE_MAX - 1000000 + order++, nullptr, sys});
+    for (auto& [d, sys] : particles_.draw_list())
+        items.push_back({d, SIZE_MAX - 1000000 + order++, nullptr, sys});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.order < b.order;

@@ -22,6 +22,7 @@ struct HeroGlobals {
     RecordMap& player_value(int row);
     ObjectTable& player_list(int row);
 
-    STRUCT_FIELDS(player_hp, player_max_hp, player_hp_buff, player_hp_1, player_hp_2, player_hp_3, player_hp_4,
-                  player_hp_5, target_enemy, target_enemy_2, fuhuo_num, player_zhuanzhi, player_choice)
+    STRUCT_FIELDS(player_hp, player_max_hp, player_hp_buff, player_hp_1, player_hp_2, player_hp_3,
+                  player_hp_4, player_hp_5, target_enemy, target_enemy_2, fuhuo_num, player_zhuanzhi,
+                  player_choice)
 };

@@ -4,9 +4,9 @@
 #include "loot/accessories.h"
 #include "loot/equipment.h"
 #include "loot/items.h"
-#include "shell/sound.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "shell/sound.h"
 
 REGISTER_OBJECT(O_bag)
 REGISTER_OBJECT(O_ui_bag)

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/sprites.h"
-#include "shell/sound.h"
 #include "shell/clocks.h"
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "shell/sound.h"
 
 REGISTER_OBJECT(tz_stock_box)
 

@@ -5,8 +5,8 @@
 
 #include "engine/sprites.h"
 #include "runs/money.h"
-#include "shell/sound.h"
 #include "shell/globals.h"
+#include "shell/sound.h"
 
 REGISTER_OBJECT(O_ui_blue)
 REGISTER_OBJECT(O_ui_gold)

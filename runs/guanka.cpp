@@ -8,10 +8,10 @@
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
 #include "runs/keys.h"
-#include "shell/sound.h"
 #include "runs/run_ui.h"
 #include "shell/clocks.h"
 #include "shell/globals.h"
+#include "shell/sound.h"
 
 REGISTER_OBJECT(O_GUANKA)
 REGISTER_OBJECT(O_guanka_level)

@@ -9,12 +9,12 @@
 #include "engine/sprites.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
-#include "shell/sound.h"
 #include "runs/run_ui.h"
 #include "shell/clocks.h"
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "shell/sound.h"
 
 REGISTER_FAMILY(O_key_father)
 REGISTER_OBJECT(O_key_1)

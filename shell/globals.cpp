@@ -7,35 +7,55 @@ const bool installed = [] {
 }();
 }  // namespace
 
-Globals& eng::World::g() { return static_cast<Globals&>(globals()); }
-Globals& eng::Instance::g() const { return world().g(); }
+Globals& eng::World::g() {
+    return static_cast<Globals&>(globals());
+}
+Globals& eng::Instance::g() const {
+    return world().g();
+}
 
 RecordMap& HeroGlobals::player_value(int row) {
     switch (row) {
-        case 1: return player1_value;
-        case 2: return player2_value;
-        case 3: return player3_value;
-        case 4: return player4_value;
-        default: return player5_value;
+        case 1:
+            return player1_value;
+        case 2:
+            return player2_value;
+        case 3:
+            return player3_value;
+        case 4:
+            return player4_value;
+        default:
+            return player5_value;
     }
 }
 ObjectTable& HeroGlobals::player_list(int row) {
     switch (row) {
-        case 1: return player1_list;
-        case 2: return player2_list;
-        case 3: return player3_list;
-        case 4: return player4_list;
-        default: return player5_list;
+        case 1:
+            return player1_list;
+        case 2:
+            return player2_list;
+        case 3:
+            return player3_list;
+        case 4:
+            return player4_list;
+        default:
+            return player5_list;
     }
 }
 ObjectTable& EnemyGlobals::enemy_table(EnemyGroup gr) {
     switch (gr) {
-        case EnemyGroup::A: return enemy_A_list;
-        case EnemyGroup::B: return enemy_B_list;
-        case EnemyGroup::C: return enemy_C_list;
-        case EnemyGroup::D: return enemy_D_list;
-        case EnemyGroup::E: return enemy_E_list;
-        default: return enemy_X_list;
+        case EnemyGroup::A:
+            return enemy_A_list;
+        case EnemyGroup::B:
+            return enemy_B_list;
+        case EnemyGroup::C:
+            return enemy_C_list;
+        case EnemyGroup::D:
+            return enemy_D_list;
+        case EnemyGroup::E:
+            return enemy_E_list;
+        default:
+            return enemy_X_list;
     }
 }
 double& RunGlobals::key_num(int n) {

@@ -352,39 +352,37 @@ TEST(SaveTables, KeysAreUniqueAndMarksNameTheirTargets) {
 // Which objects, fields and globals the save files name that the game does not declare yet. A
 // missing global is ours to add; a missing object or field belongs to its family's owner, and the
 // test says so by name until they are all there.
+// Every object a save file may name is a member of its family and declares every field the file
+// names. Objects that are not in the game yet (the hero classes come with the heroes) are listed,
+// not failed; everything that exists must be complete.
 TEST(SaveTables, EveryNamedObjectFieldAndGlobalIsDeclared) {
     sim::Sim s;
-    std::vector<std::string> missing;
+    std::vector<std::string> not_yet;
     for (const SnapshotTable* t : snapshot_tables()) {
         const eng::ObjectType* family = eng::Registry::get().find(std::string(t->family));
-        if (!family) missing.push_back(std::string(t->file) + ": family " + std::string(t->family));
-        std::vector<std::string_view> names = t->objects;
-        // Until its members exist, the family parent shows which fields are already there.
-        if (family && family->make && std::none_of(names.begin(), names.end(), [](std::string_view n) {
-                return eng::Registry::get().find(std::string(n));
-            }))
-            names.push_back(t->family);
-        for (std::string_view name : names) {
+        ASSERT_TRUE(family) << t->file << ": family " << t->family;
+        for (std::string_view name : t->objects) {
             const eng::ObjectType* type = eng::Registry::get().find(std::string(name));
             if (!type || !type->make) {
-                missing.push_back(std::string(t->file) + ": object " + std::string(name));
+                not_yet.push_back(std::string(t->file) + ": " + std::string(name));
                 continue;
             }
-            EXPECT_TRUE(family && type->is_a(*family)) << name;
+            EXPECT_TRUE(type->is_a(*family)) << name;
             auto fresh = type->make();
             for (const SaveKey& k : t->keys) {
                 const SaveTarget target = save_key_target(k.key);
                 if (target.global)
                     EXPECT_TRUE(eng::find_field(s.world.g(), target.name)) << "global " << target.name;
-                else if (!eng::find_field(*fresh, target.name))
-                    missing.push_back(std::string(t->file) + ": " + std::string(name) + "." + target.name);
+                else
+                    EXPECT_TRUE(eng::find_field(*fresh, target.name))
+                        << t->file << ": " << name << "." << target.name;
             }
         }
     }
-    if (!missing.empty()) {
+    if (!not_yet.empty()) {
         std::ostringstream out;
-        for (const std::string& m : missing) out << "  " << m << "\n";
-        GTEST_SKIP() << "not declared yet:\n" << out.str();
+        for (const std::string& m : not_yet) out << "  " << m << "\n";
+        std::cout << "objects the save files name that are not in the game yet:\n" << out.str();
     }
 }
 

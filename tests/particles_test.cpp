@@ -27,7 +27,7 @@ struct Call {
 };
 
 class CountingCanvas : public eng::Canvas {
-  public:
+public:
     std::vector<Call> calls;
 
     int font_add(const std::string&, int) override { return -1; }
@@ -54,7 +54,7 @@ class CountingCanvas : public eng::Canvas {
         calls.push_back({Op::Fan, v[0].x, v[0].y, 0, 0, v[0].color, v[0].alpha, false});
     }
 
-  private:
+private:
     using Op = eng::DrawOp;
     void add(Op::Kind k) { calls.push_back({k, 0, 0, 0, 0, 0, 0, false}); }
 };

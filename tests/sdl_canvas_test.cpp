@@ -97,7 +97,7 @@ struct Rgb {
 };
 
 class Shot {
-  public:
+public:
     explicit Shot(const fs::path& p) {
         SDL_Surface* raw = IMG_Load(p.string().c_str());
         if (raw) s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
@@ -112,7 +112,7 @@ class Shot {
         return {p[0], p[1], p[2]};
     }
 
-  private:
+private:
     SDL_Surface* s_ = nullptr;
 };
 

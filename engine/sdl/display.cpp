@@ -25,7 +25,7 @@ bool write_png(SDL_Renderer* r, const std::string& path) {
 
 // Screenshots: the software renderer on a plain surface, so no video driver is needed at all.
 class OffscreenDisplay : public Display {
-  public:
+public:
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlCanvas> cv;
@@ -47,7 +47,7 @@ class OffscreenDisplay : public Display {
 // The window draws each frame into a room-sized texture and letterboxes that onto the screen, so
 // screenshots and the picture the player sees are the same pixels.
 class WindowDisplay : public Display {
-  public:
+public:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr;

@@ -38,7 +38,7 @@ struct SpriteTexture {
 };
 
 class SpriteTextures {
-  public:
+public:
     explicit SpriteTextures(SDL_Renderer* r);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
@@ -53,7 +53,7 @@ class SpriteTextures {
         return get_slow(id);
     }
 
-  private:
+private:
     SDL_Renderer* r_;
     int max_width_ = 16384;
     std::vector<int> slot_;                                  // sprite id -> index into tex_, -1 none

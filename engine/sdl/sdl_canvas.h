@@ -20,7 +20,7 @@ namespace eng::sdl {
 constexpr int dusk_r = 27, dusk_g = 22, dusk_b = 46;
 
 class SdlCanvas : public Canvas {
-  public:
+public:
     // Paints every sprite of eng::sprites() into textures of this renderer.
     explicit SdlCanvas(SDL_Renderer* r);
     ~SdlCanvas() override;
@@ -60,7 +60,7 @@ class SdlCanvas : public Canvas {
     const TextBlock* text_block(const std::string& s, int font, double wrap_width);
     size_t text_cache_entries() const { return lru_.size(); }
 
-  private:
+private:
     SDL_Renderer* r_;
     std::unique_ptr<SpriteTextures> sprites_;
     std::vector<_TTF_Font*> fonts_;
