@@ -132,6 +132,11 @@ std::unique_ptr<sdl::Display> offscreen() {
     return d;
 }
 
+// Painting without a canvas opens the painter's fonts; they are closed when the test ends.
+struct PainterFonts {
+    ~PainterFonts() { sdl::close_painter_fonts(); }
+};
+
 }  // namespace
 
 TEST(SdlCanvas, SceneLandsWhereItWasDrawn) {
@@ -269,6 +274,7 @@ TEST(SdlCanvas, MissingFontIsMinusOneAndDrawsNothing) {
 // The recipe format others author against: each shape covers its centre in its fill colour and
 // leaves a point outside it clear.
 TEST(SpritePainter, EachShapeFillsWhereItSays) {
+    PainterFonts fonts;
     test_assets();
     struct Case {
         const char* layer;
@@ -300,6 +306,7 @@ TEST(SpritePainter, EachShapeFillsWhereItSays) {
 }
 
 TEST(SpritePainter, AnimationsMoveTheWholeFrame) {
+    PainterFonts fonts;
     // bob 4 of 4 frames: frame 1 (sin = 1) sits `amount` lower than frame 0.
     SpriteInfo s =
         sprite_info("bob", 1, 16, 32, 4, 0, 0,
