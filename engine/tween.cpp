@@ -71,7 +71,7 @@ double ease(Ease e, double t) {
 }
 
 int64_t Tweens::to(World& w, Instance& inst, const std::string& field, double target, double seconds,
-                   TweenSpec spec) {
+                   TweenOptions opts) {
     (void)w;
     FieldPtr f = find_field(inst, field);
     if (!f) return -1;
@@ -82,16 +82,16 @@ int64_t Tweens::to(World& w, Instance& inst, const std::string& field, double ta
     t.from = f.get();
     t.to = target;
     t.frames = std::max<int64_t>(1, std::llround(seconds * frames_per_second));
-    t.delay = std::max<int64_t>(0, std::llround(spec.delay * frames_per_second));
-    t.spec = spec;
+    t.delay = std::max<int64_t>(0, std::llround(opts.delay * frames_per_second));
+    t.opts = opts;
     list_.push_back(t);
     return t.id;
 }
 
 int Tweens::to_all(World& w, const ObjectType& family, const std::string& field, double target,
-                   double seconds, TweenSpec spec) {
+                   double seconds, TweenOptions opts) {
     int n = 0;
-    w.each(family, [&](Instance& i) { n += to(w, i, field, target, seconds, spec) >= 0; });
+    w.each(family, [&](Instance& i) { n += to(w, i, field, target, seconds, opts) >= 0; });
     return n;
 }
 
@@ -136,19 +136,19 @@ void Tweens::update(World& w) {
             f.set(b);  // land exactly on the target
             ++t.legs_done;
             const bool more =
-                t.spec.mode != TweenMode::Once && (t.spec.repeats < 0 || t.legs_done < t.spec.repeats);
+                t.opts.mode != TweenMode::Once && (t.opts.repeats < 0 || t.legs_done < t.opts.repeats);
             if (!more) {
                 done[k] = true;
                 continue;
             }
             t.elapsed = 0;
-            if (t.spec.mode == TweenMode::Patrol)
+            if (t.opts.mode == TweenMode::Patrol)
                 t.back = !t.back;
             else
                 f.set(t.from);
         } else {
             const double e =
-                ease(t.spec.ease, static_cast<double>(t.elapsed) / static_cast<double>(t.frames));
+                ease(t.opts.ease, static_cast<double>(t.elapsed) / static_cast<double>(t.frames));
             f.set(a + (b - a) * e);
         }
     }

@@ -38,7 +38,7 @@ enum class TweenMode {
     Loop,    // start to target, jump back, again
 };
 
-struct TweenSpec {
+struct TweenOptions {
     Ease ease = Ease::Linear;
     TweenMode mode = TweenMode::Once;
     int repeats = 1;   // legs run in Patrol/Loop; -1 forever
@@ -50,10 +50,10 @@ public:
     // Tween a field (found by name in the instance's field list) from its current value to `to`.
     // Returns a tween id, or -1 when the instance has no such numeric field.
     int64_t to(World& w, Instance& inst, const std::string& field, double to, double seconds,
-               TweenSpec spec = {});
+               TweenOptions opts = {});
     // The same for every active instance of a family; returns how many tweens started.
     int to_all(World& w, const ObjectType& family, const std::string& field, double to, double seconds,
-               TweenSpec spec = {});
+               TweenOptions opts = {});
     void stop(int64_t id);
     void stop_instance(int64_t instance_id);
     bool running(int64_t id) const;
@@ -67,7 +67,7 @@ private:
         std::string field;
         double from, to;
         int64_t frames = 1, elapsed = 0, delay = 0;
-        TweenSpec spec;
+        TweenOptions opts;
         int legs_done = 0;
         bool back = false;
     };

@@ -383,9 +383,9 @@ TEST(Motion, PathLandsExactlyOnItsEnd) {
 TEST(Tween, BackOutOvershootsAndLandsExactly) {
     sim::Sim s;
     auto* w = s.world.create<t_walker>(0, 0);
-    eng::TweenSpec spec;
-    spec.ease = eng::Ease::OutBack;
-    ASSERT_GE(s.world.tweens().to(s.world, *w, "x", 100, 1.0, spec), 0);
+    eng::TweenOptions opts;
+    opts.ease = eng::Ease::OutBack;
+    ASSERT_GE(s.world.tweens().to(s.world, *w, "x", 100, 1.0, opts), 0);
     double peak = 0;
     for (int i = 0; i < 59; ++i) {
         s.run();
