@@ -46,8 +46,22 @@ double spread(EmitDist d, Random& rng) {
 }  // namespace
 
 int Particles::type_create(const ParticleType& t) {
+    if (!free_types_.empty()) {
+        const int id = free_types_.back();
+        free_types_.pop_back();
+        types_[static_cast<size_t>(id)] = t;
+        return id;
+    }
     types_.push_back(t);
     return static_cast<int>(types_.size()) - 1;
+}
+
+int Particles::type_create_owned(int sys, const ParticleType& t) {
+    System* s = slot(sys);
+    if (!s) return -1;
+    const int id = type_create(t);
+    s->own_types.push_back(id);
+    return id;
 }
 
 ParticleType* Particles::type(int id) {
@@ -92,6 +106,8 @@ void Particles::system_destroy(int sys) {
     // clear() keeps the capacity, so a slot reused for the next burst allocates nothing.
     s->parts.clear();
     s->emitters.clear();
+    free_types_.insert(free_types_.end(), s->own_types.begin(), s->own_types.end());
+    s->own_types.clear();
     free_.push_back(sys & idx_mask);
     --live_;
 }

@@ -63,6 +63,8 @@ struct Particle {
 class Particles {
 public:
     int type_create(const ParticleType& t);
+    // A type that belongs to one system (a burst with colours of its own) and goes with it.
+    int type_create_owned(int sys, const ParticleType& t);
     ParticleType* type(int id);
 
     // A system; owner: an instance id (-4 for none). auto_free: freed once empty with no stream.
@@ -112,8 +114,10 @@ private:
         bool auto_free = false;
         std::vector<Particle> parts;
         std::vector<Emitter> emitters;
+        std::vector<int> own_types;
     };
     std::vector<ParticleType> types_;
+    std::vector<int> free_types_;  // slots of owned types whose system is gone
     std::vector<System> systems_;
     std::vector<int> free_;
     size_t live_ = 0;

@@ -21,45 +21,6 @@ REGISTER_OBJECT(gift_effect)
 namespace {
 constexpr int c_orange = 4235519;  // red 255, green 160, blue 64
 
-// Each burst draws its own colours, so it needs a type of its own; a ring of types per world is
-// reused instead of making one more for every burst of a long session (a burst lives 80 frames at
-// most, far less than a turn of the ring).
-constexpr int burst_ring = 64;
-struct BurstRing {
-    int ids[burst_ring];
-    int next = 0;
-    int filled = 0;
-};
-
-int burst_type(eng::Particles& p, const eng::ParticleType& t) {
-    static const eng::Particles* owner = nullptr;
-    static std::map<std::tuple<double, double, double, double, int, int>, BurstRing> rings;
-    if (owner != &p) owner = &p, rings.clear();
-    BurstRing& ring = rings[{t.size_min, t.size_max, t.speed_min, t.speed_max, t.life_min, t.life_max}];
-    // Only a burst type of the same values is recoloured (a new world may sit where an old one was).
-    auto same = [&](const eng::ParticleType& o) {
-        return o.shape == t.shape && o.color_stops == 3 && o.size_min == t.size_min &&
-               o.size_max == t.size_max && o.speed_min == t.speed_min && o.speed_max == t.speed_max &&
-               o.life_min == t.life_min && o.life_max == t.life_max && o.dir_max == t.dir_max;
-    };
-    int id;
-    if (ring.filled < burst_ring) {
-        id = p.type_create(t);
-        ring.ids[ring.filled++] = id;
-    } else if (eng::ParticleType* old = p.type(ring.ids[ring.next]); old && same(*old)) {
-        id = ring.ids[ring.next];
-        *old = t;
-    } else {
-        id = p.type_create(t);
-        ring.ids[ring.next] = id;
-    }
-    ring.next = (ring.next + 1) % burst_ring;
-    return id;
-}
-
-}  // namespace
-
-namespace {
 double fill_of(double v, double m) {
     if (!(m > 0)) return 0;  // a bar with no maximum is empty, not a division by zero
     return std::clamp(v / m, 0.0, 1.0);
@@ -80,10 +41,10 @@ void S_particle(eng::Instance& self, double size_min, double size_max, double sp
     t.colors[1] = eng::c_white;
     t.colors[2] = static_cast<int>(w.rng().irandom(255, 8388736));
     t.color_stops = 3;
-    const int type = burst_type(p, t);
-    // Nobody holds the system: it frees itself once its particles have died. Drawn just in front of
-    // the damage numbers, so bursts read over the monsters that made them.
+    // Nobody holds the system: it frees itself, and the burst's own colours with it, once its particles
+    // have died. Drawn just in front of the damage numbers, so bursts read over the monsters that made them.
     const int sys = p.system_create(self.g().show_damage_text_depth - 1, eng::noone, true);
+    const int type = p.type_create_owned(sys, t);
     const int em = p.emitter_create(sys);
     p.emitter_region(sys, em, self.x, self.x + 5, self.y, self.y + 5, eng::EmitShape::Ellipse,
                      eng::EmitDist::Gaussian);

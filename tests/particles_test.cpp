@@ -348,3 +348,24 @@ TEST(Particles, GravityBendsTheFlightAndSizeShrinksToNothing) {
 }
 
 }  // namespace
+
+// A burst with colours of its own gives its type back when its system goes, so bursts with new
+// colours every time do not pile up types.
+TEST(Particles, OwnedTypesGoWithTheirSystem) {
+    eng::Particles p;
+    eng::Random rng(3);
+    eng::ParticleType t;
+    t.life_min = t.life_max = 2;
+    int first = -1;
+    for (int i = 0; i < 1000; ++i) {
+        const int sys = p.system_create(0, eng::noone, true);
+        t.colors[0] = i;
+        const int type = p.type_create_owned(sys, t);
+        if (first < 0) first = type;
+        EXPECT_LE(type, first + 1);  // the same one or two slots, reused
+        p.burst_at(sys, 0, 0, type, 3, rng);
+        for (int f = 0; f < 3; ++f) p.update(rng);
+    }
+    EXPECT_EQ(p.systems(), 0u);
+    EXPECT_EQ(p.type_create_owned(12345, t), -1);  // no such system
+}
