@@ -38,6 +38,9 @@ struct Scene {
     std::vector<TextCall> texts;
 };
 
+// Sprite ids clear of the game's own table, which the benchmark also loads.
+constexpr int kFirstId = 99100;
+
 Scene& scene() {
     static Scene sc = [] {
         Scene s;
@@ -45,7 +48,7 @@ Scene& scene() {
         for (int i = 0; i < 12; ++i) {
             SpriteInfo si;
             si.name = "bench_" + std::to_string(i);
-            si.id = 90 + i;
+            si.id = kFirstId + i;
             si.w = si.h = 32 + 8 * (i % 8);
             si.frames = 4;
             si.xorig = si.w / 2.0;
@@ -74,8 +77,15 @@ Scene& scene() {
             return lo + (hi - lo) * ((r >> 8) / 16777216.0);
         };
         for (int i = 0; i < 300; ++i) {
-            SpriteCall c{
-                90 + i % 12, static_cast<double>(i % 4), rnd(0, 544), rnd(0, 1024), 1, 1, 0, c_white, 1};
+            SpriteCall c{kFirstId + i % 12,
+                         static_cast<double>(i % 4),
+                         rnd(0, 544),
+                         rnd(0, 1024),
+                         1,
+                         1,
+                         0,
+                         c_white,
+                         1};
             if (i % 3 == 1) c.angle = rnd(-180, 180);
             if (i % 4 == 2) c.xs = c.ys = rnd(0.6, 1.8);
             if (i % 7 == 3) c.xs = -c.xs;
