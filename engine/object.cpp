@@ -13,24 +13,23 @@ Registry& Registry::get() {
 ObjectType& Registry::add(const std::string& name) {
     // Types live for the whole process; a deque would do too, but pointers must stay put.
     static std::deque<ObjectType> store;
-    for (auto* t : types_)
-        if (t->name == name) {
-            std::fprintf(stderr, "object registered twice: %s\n", name.c_str());
-            return *t;
-        }
+    if (auto it = by_name_.find(name); it != by_name_.end()) {
+        std::fprintf(stderr, "object registered twice: %s\n", name.c_str());
+        return *it->second;
+    }
     store.emplace_back();
     ObjectType& t = store.back();
     t.name = name;
     t.index = static_cast<int>(types_.size());
     types_.push_back(&t);
+    by_name_[name] = &t;
     final_ = false;
     return t;
 }
 
 const ObjectType* Registry::find(const std::string& name) const {
-    for (auto* t : types_)
-        if (t->name == name) return t;
-    return nullptr;
+    auto it = by_name_.find(name);
+    return it == by_name_.end() ? nullptr : it->second;
 }
 
 void Registry::finalize() {

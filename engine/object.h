@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -68,6 +69,7 @@ public:
 
 private:
     std::vector<ObjectType*> types_;
+    std::unordered_map<std::string, ObjectType*> by_name_;  // several handlers look objects up every frame
     bool final_ = false;
 };
 
