@@ -1,5 +1,6 @@
-// One headless frame of a busy world: 1,000 instances of mixed families stepping, 200 hit boxes
-// colliding against 50 targets, everything drawn to the null canvas.
+// One headless frame of a busy world of N instances (250 to 16,000) in one mix: per thousand, 550
+// movers stepping, 200 still sprites, 200 hit boxes colliding against 50 targets, everything drawn to
+// the null canvas.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -89,15 +90,17 @@ void BM_HeadlessFrame(benchmark::State& state) {
     eng::Files files("/tmp/fiverows-bench");
     eng::World w({&canvas, &audio, &files}, 7);
     auto& r = w.rng();
-    for (int i = 0; i < 50; ++i) w.create<bench_target>(r.random(544), r.random(600));
-    for (int i = 0; i < 200; ++i) w.create<bench_hitbox>(r.random(544), r.random(600));
-    for (int i = 0; i < 350; ++i) w.create<bench_mover_a>(r.random(544), r.random(1024));
-    for (int i = 0; i < 200; ++i) w.create<bench_mover_b>(r.random(544), r.random(1024));
-    for (int i = 0; i < 200; ++i) w.create<bench_still>(r.random(544), r.random(1024));
+    const int64_t n = state.range(0);
+    auto per_thousand = [&](int k) { return static_cast<int>(n * k / 1000); };
+    for (int i = 0; i < per_thousand(50); ++i) w.create<bench_target>(r.random(544), r.random(600));
+    for (int i = 0; i < per_thousand(200); ++i) w.create<bench_hitbox>(r.random(544), r.random(600));
+    for (int i = 0; i < per_thousand(350); ++i) w.create<bench_mover_a>(r.random(544), r.random(1024));
+    for (int i = 0; i < per_thousand(200); ++i) w.create<bench_mover_b>(r.random(544), r.random(1024));
+    for (int i = 0; i < per_thousand(200); ++i) w.create<bench_still>(r.random(544), r.random(1024));
     for (auto _ : state) w.tick();
     state.counters["instances"] = static_cast<double>(w.all_instances().size());
 }
-BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrame)->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,0 +1,56 @@
+// How soon the title shows and how much memory the windowed game holds: the app's window path
+// (a window, the mixer, the title room), timed from main() to the first frame presented, then
+// FRAMES more frames at full speed. Without a display, run it with SDL_VIDEODRIVER=offscreen; on one
+// core with taskset -c 0.
+//   bench_start [FRAMES]
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/sdl/sdl_backend.h"
+#include "engine/world.h"
+
+namespace {
+
+double peak_mib() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using clock = std::chrono::steady_clock;
+    const auto t0 = clock::now();
+    const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 0;
+    std::string err;
+    auto display = eng::sdl::Display::open_window("Five Rows", err);
+    if (!display) {
+        std::fprintf(stderr, "%s\n", err.c_str());
+        return 1;
+    }
+    auto audio = eng::sdl::open_audio();
+    const auto dir = std::filesystem::temp_directory_path() / "fiverows-bench-start";
+    std::filesystem::create_directories(dir);
+    eng::Files files(dir.string());
+    eng::World world({&display->canvas(), audio.get(), &files}, 1);
+    if (!world.enter_room("title")) return 1;
+    display->pump(world);
+    world.tick(true);
+    display->present();
+    const double first_ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
+    std::printf("first frame presented after %.1f ms, peak memory %.1f MiB\n", first_ms, peak_mib());
+    for (long f = 0; f < frames; ++f) {
+        display->pump(world);
+        world.tick(true);
+        display->present();
+    }
+    if (frames > 0) std::printf("after %ld more frames: peak memory %.1f MiB\n", frames, peak_mib());
+    return 0;
+}
