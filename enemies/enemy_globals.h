@@ -1,7 +1,8 @@
 #pragma once
 // Globals owned by the enemies and bosses.
+#include "enemies/enemy_tables.h"
 #include "engine/fields.h"
-#include "shell/tables.h"
+#include "engine/tables.h"
 
 struct EnemyGlobals {
     // Enemy group tables of dungeons 1 to 5 and the levelling table (key: tier - 1).

@@ -46,6 +46,12 @@ public:
     void field(const char*, T&) {}
 };
 
+// The game's globals derive from this (see World::g()).
+struct GlobalsBase {
+    virtual ~GlobalsBase() = default;
+    virtual void fields(FieldVisitor& v) { (void)v; }
+};
+
 // A pointer to one named field of one object, found through its field list.
 struct FieldPtr {
     enum Kind { None, Double, Int, Bool, Ref, String } kind = None;

@@ -51,6 +51,10 @@ void Instance::fields(FieldVisitor& v) {
     v.field("path_scale", path_scale);
 }
 
+GlobalsBase& Instance::globals() const {
+    return world().globals();
+}
+
 void Instance::draw() {
     draw_self();
 }

@@ -7,7 +7,7 @@
 #include "engine/fields.h"
 #include "engine/object.h"
 
-struct Globals;  // the game's globals; defined by the game, reached through g()
+struct Globals;  // the game's globals: the game defines them, g() reaches them
 
 namespace eng {
 
@@ -56,7 +56,11 @@ public:
     bool alive() const { return !destroyed_; }
     bool active() const { return active_ && !destroyed_; }
     World& world() const { return *world_; }
-    Globals& g() const;  // the game's globals (defined by the game)
+    // The game's globals as its own struct (::Globals, complete wherever the game calls this).
+    template <class G = ::Globals>
+    G& g() const {
+        return static_cast<G&>(globals());
+    }
 
     // ---- events (empty by default; the default draw draws the instance's own sprite) ----
     virtual void create() {}
@@ -120,6 +124,7 @@ public:
 
 private:
     friend class World;
+    GlobalsBase& globals() const;
     World* world_ = nullptr;
     int64_t id_ = -4;
     bool active_ = true;

@@ -23,12 +23,8 @@ constexpr int room_width = 544;
 constexpr int room_height = 1024;
 constexpr int frames_per_second = 60;
 
-// The game's globals derive from this; the world makes them through the factory the game
-// installs (set_globals_factory), or a bare GlobalsBase when there is none (engine tests).
-struct GlobalsBase {
-    virtual ~GlobalsBase() = default;
-    virtual void fields(FieldVisitor& v) { (void)v; }
-};
+// The world makes the game's globals through the factory the game installs, or a bare GlobalsBase
+// when there is none (engine tests).
 void set_globals_factory(std::function<std::unique_ptr<GlobalsBase>()> f);
 
 struct Services {
@@ -55,7 +51,11 @@ public:
     Tweens& tweens() { return tweens_; }
     Particles& particles() { return particles_; }
     GlobalsBase& globals() { return *globals_; }
-    Globals& g();  // the game's globals (defined by the game)
+    // The game's globals as its own struct (::Globals, complete wherever the game calls this).
+    template <class G = ::Globals>
+    G& g() {
+        return static_cast<G&>(*globals_);
+    }
 
     // ---- clock and rooms ----
     int64_t frame() const { return frame_; }

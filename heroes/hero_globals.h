@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/fields.h"
-#include "shell/tables.h"
+#include "engine/tables.h"
 
 struct HeroGlobals {
     double player_hp = 10;      // party hit points

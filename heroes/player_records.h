@@ -2,8 +2,8 @@
 // Hero progress records: per party row, class id and field digit to a number.
 #include <string>
 
+#include "engine/tables.h"
 #include "engine/world.h"
-#include "shell/tables.h"
 
 // Record field digits.
 enum RecordField {

@@ -1,7 +1,7 @@
 #pragma once
 // Globals owned by loot, equipment and the economy.
 #include "engine/fields.h"
-#include "shell/tables.h"
+#include "engine/tables.h"
 
 struct LootGlobals {
     double money = 100;

@@ -1,7 +1,7 @@
 #pragma once
 // Globals owned by the dungeon keys and runs.
 #include "engine/fields.h"
-#include "shell/tables.h"
+#include "engine/tables.h"
 
 struct RunGlobals {
     double boss_nandu = 1;           // key difficulty of the current key run (1..3), 0 in the hub

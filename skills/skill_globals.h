@@ -1,7 +1,7 @@
 #pragma once
 // Globals owned by the hero skills and the skill panel.
 #include "engine/fields.h"
-#include "shell/tables.h"
+#include "engine/tables.h"
 
 struct SkillGlobals {
     // The skill-panel entry last tapped; empty while none is chosen (the "1" of a fresh start).

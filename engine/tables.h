@@ -13,6 +13,3 @@ using ObjectTable = std::map<int, const eng::ObjectType*>;
 using ObjectList = std::vector<const eng::ObjectType*>;
 // A hero progress record: record key ("00" .. "196") to a number.
 using RecordMap = std::map<std::string, double>;
-
-// Tables compared by identity: which enemy group table a run uses.
-enum class EnemyGroup { A = 0, B = 1, C = 2, D = 3, E = 4, X = 5 };
