@@ -1,13 +1,47 @@
 #pragma once
-// The affix controller of a key run and the family of its affix flags. A dungeon key creates the
-// controller when its run starts; the hub never has one.
+// The affix controller of a run and the family of its affix flags. A dungeon key creates the
+// controller when its run starts, the levelling ground at every level; the hub never has one.
 #include "engine/instance.h"
 
-class BG_buff_control : public eng::Instance {
+namespace eng {
+class Random;
+}
+
+// An affix set: up to ten distinct affix numbers 1..10 (summon, tough, split, brutal, freeze, inspire,
+// explode, flourish, invincible, self-heal) in skill_1 .. skill_10, 0 in an empty slot. The keys, the
+// levelling sign's controller and the controller itself carry one; each declares the members as its
+// own named fields.
+struct AffixSlots {
+    double skill_num = 0;  // affixes still to roll; 0 once the set is rolled
+    double skill_1 = 0, skill_2 = 0, skill_3 = 0, skill_4 = 0, skill_5 = 0, skill_6 = 0, skill_7 = 0,
+           skill_8 = 0, skill_9 = 0, skill_10 = 0;
+
+    static constexpr int slots = 10;
+    // Slot k, 1..10; any other k is a fault of the caller.
+    double& slot(int k);
+    double slot(int k) const { return const_cast<AffixSlots*>(this)->slot(k); }
+};
+
+// Empties the slots above skill_num.
+void citiao_buff_reset(AffixSlots& self);
+// Draws skill_num distinct affix numbers 1..10 into the first slots, then sets skill_num to 0.
+void affix_roll(AffixSlots& self, eng::Random& r);
+
+// First form: it holds the run's affix set; turning the set into affix flags comes with the affixes.
+class BG_buff_control : public eng::Instance, public AffixSlots {
     OBJECT(BG_buff_control, eng::Instance)
+public:
+    double can_random = 1;  // 1: rolls skill_num affixes itself; 0: its creator wrote the slots
+    FIELDS(skill_num, skill_1, skill_2, skill_3, skill_4, skill_5, skill_6, skill_7, skill_8, skill_9,
+           skill_10, can_random)
 };
 
 // One flag object per active affix; monsters look for them when they are created.
 class buff_father : public eng::Instance {
     OBJECT(buff_father, eng::Instance)
+};
+
+// The flourish flag: the dungeon rooms and the levelling waves bring extra monsters while it exists.
+class buff_fansheng : public buff_father {
+    OBJECT(buff_fansheng, buff_father)
 };

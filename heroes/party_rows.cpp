@@ -7,6 +7,7 @@
 #include "heroes/player_records.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "shell/numbered.h"
 #include "shell/sound.h"
 
 REGISTER_FAMILY(party_row_button)
@@ -34,11 +35,60 @@ REGISTER_OBJECT(Player_icon_anmu)
 REGISTER_OBJECT(player_wall)
 REGISTER_OBJECT(player_choice_2)
 
+namespace {
+const ClassCardRow zhanshi{"S_player_icon_zhanshi", "player_zhanshi", 1},
+    sheshou{"S_player_icon_sheshou", "player_sheshou", 1}, cike{"S_player_icon_cike", "player_cike", 1},
+    fashi{"S_player_icon_fashi", "player_fashi", 1}, mushi{"S_player_icon_mushi", "player_mushi", 1},
+    kuangbao{"S_player_icon_kuangbao", "player_kuang_zhanshi", 2},
+    qishi{"S_player_icon_qishi", "player_qishi", 2},
+    hanbin{"S_player_icon_hanbin", "player_hanbingsheshou", 2},
+    shouliezhe{"S_player_icon_shouliezhe", "player_shouliezhe", 2},
+    shuangdao{"S_player_icon_shuangdao", "player_shuangdaocike", 2},
+    guijianshi{"S_player_icon_guijianshi", "player_guijianshi", 2},
+    leidian{"S_player_icon_leidian", "player_leidianfashi", 2},
+    huoyan{"S_player_icon_huoyan", "player_huoyanfashi", 2},
+    shenmu{"S_player_icon_shenmu", "player_shenmu", 2}, anmu{"S_player_icon_anmu", "player_anmu", 2};
+}  // namespace
+
+Player_icon_zhanshi::Player_icon_zhanshi() : Player_icon_father(zhanshi) {}
+Player_icon_sheshou::Player_icon_sheshou() : Player_icon_father(sheshou) {}
+Player_icon_cike::Player_icon_cike() : Player_icon_father(cike) {}
+Player_icon_fashi::Player_icon_fashi() : Player_icon_father(fashi) {}
+Player_icon_mushi::Player_icon_mushi() : Player_icon_father(mushi) {}
+Player_icon_kuangbao::Player_icon_kuangbao() : Player_icon_father(kuangbao) {}
+Player_icon_qishi::Player_icon_qishi() : Player_icon_father(qishi) {}
+Player_icon_hanbin::Player_icon_hanbin() : Player_icon_father(hanbin) {}
+Player_icon_shouliezhe::Player_icon_shouliezhe() : Player_icon_father(shouliezhe) {}
+Player_icon_shuangdao::Player_icon_shuangdao() : Player_icon_father(shuangdao) {}
+Player_icon_guijianshi::Player_icon_guijianshi() : Player_icon_father(guijianshi) {}
+Player_icon_leidian::Player_icon_leidian() : Player_icon_father(leidian) {}
+Player_icon_huoyan::Player_icon_huoyan() : Player_icon_father(huoyan) {}
+Player_icon_shenmu::Player_icon_shenmu() : Player_icon_father(shenmu) {}
+Player_icon_anmu::Player_icon_anmu() : Player_icon_father(anmu) {}
+
 double party_row_y(int row) {
     return 701 + 64 * (row - 1);
 }
 
 // ---- row buttons ----
+
+party_row_button* party_row_button_create(eng::World& w, int row, double x, double y) {
+    switch (row) {
+        case 1:
+            return w.create<player_1>(x, y);
+        case 2:
+            return w.create<player_2>(x, y);
+        case 3:
+            return w.create<player_3>(x, y);
+        case 4:
+            return w.create<player_4>(x, y);
+        case 5:
+            return w.create<player_5>(x, y);
+        default:
+            numbered_fault("player_", row, 5);
+            return nullptr;
+    }
+}
 
 void party_row_button::create() {
     sprite_index = eng::spr("s_player_row");
@@ -96,11 +146,11 @@ void party_row_button::destroy() {
 // ---- class cards ----
 
 void Player_icon_father::create() {
-    sprite_index = eng::spr(card_sprite());
+    sprite_index = eng::spr(row_.card_sprite);
     image_speed = 0;
     image_index = 0;
-    level = default_level();
-    ins = eng::Registry::get().find(hero_object());
+    level = row_.default_level;
+    ins = eng::Registry::get().find(row_.hero_object);
     depth = g().show_ui_equip;
     hspeed = -10;
 }

@@ -10,32 +10,61 @@ double party_row_y(int row);
 class party_row_button : public eng::Instance {
     OBJECT(party_row_button, eng::Instance)
 public:
-    virtual int row() const = 0;
+    explicit party_row_button(int row) : row_(row) {}
+    int row() const { return row_; }
     void create() override;
     void pressed() override;
     void released() override;
     void global_released() override;
     // Leaving the row lays out the row's class picker.
     void destroy() override;
+
+private:
+    int row_;
 };
 
-#define PARTY_ROW_BUTTON(Name, N)              \
-    class Name : public party_row_button {     \
-        OBJECT(Name, party_row_button)         \
-    public:                                    \
-        int row() const override { return N; } \
-    };
-PARTY_ROW_BUTTON(player_1, 1)
-PARTY_ROW_BUTTON(player_2, 2)
-PARTY_ROW_BUTTON(player_3, 3)
-PARTY_ROW_BUTTON(player_4, 4)
-PARTY_ROW_BUTTON(player_5, 5)
-#undef PARTY_ROW_BUTTON
+class player_1 : public party_row_button {
+    OBJECT(player_1, party_row_button)
+public:
+    player_1() : party_row_button(1) {}
+};
+class player_2 : public party_row_button {
+    OBJECT(player_2, party_row_button)
+public:
+    player_2() : party_row_button(2) {}
+};
+class player_3 : public party_row_button {
+    OBJECT(player_3, party_row_button)
+public:
+    player_3() : party_row_button(3) {}
+};
+class player_4 : public party_row_button {
+    OBJECT(player_4, party_row_button)
+public:
+    player_4() : party_row_button(4) {}
+};
+class player_5 : public party_row_button {
+    OBJECT(player_5, party_row_button)
+public:
+    player_5() : party_row_button(5) {}
+};
+
+// The row button of row 1..5, made at (x, y).
+party_row_button* party_row_button_create(eng::World& w, int row, double x, double y);
 
 // A class card: shows a class with the row's saved level and makes the hero when released.
+// What sets the class cards apart: the card's look, the hero class it makes (by name until the
+// classes are in the game) and the level it shows without a record.
+struct ClassCardRow {
+    const char* card_sprite;
+    const char* hero_object;
+    double default_level;
+};
+
 class Player_icon_father : public eng::Instance {
     OBJECT(Player_icon_father, eng::Instance)
 public:
+    explicit Player_icon_father(const ClassCardRow& row) : row_(row) {}
     double skill_1_level = 0, skill_2_level = 0, skill_3_level = 0, skill_4_level = 0;
     double level = 1;
     double Exp_min = 0;
@@ -45,10 +74,6 @@ public:
         nullptr;  // the hero class it makes (null while that class is not in the game)
     FIELDS(skill_1_level, skill_2_level, skill_3_level, skill_4_level, level, Exp_min, date, can_create)
 
-    virtual const char* card_sprite() const = 0;
-    virtual const char* hero_object() const = 0;
-    virtual double default_level() const = 0;
-
     void create() override;
     void step() override;
     void pressed() override;
@@ -57,33 +82,90 @@ public:
     void draw() override;
 
 private:
+    const ClassCardRow& row_;
     bool still_ = false;
 };
 
-#define CLASS_CARD(Name, Sprite, Hero, Level)                       \
-    class Name : public Player_icon_father {                        \
-        OBJECT(Name, Player_icon_father)                            \
-    public:                                                         \
-        const char* card_sprite() const override { return Sprite; } \
-        const char* hero_object() const override { return Hero; }   \
-        double default_level() const override { return Level; }     \
-    };
-CLASS_CARD(Player_icon_zhanshi, "S_player_icon_zhanshi", "player_zhanshi", 1)
-CLASS_CARD(Player_icon_sheshou, "S_player_icon_sheshou", "player_sheshou", 1)
-CLASS_CARD(Player_icon_cike, "S_player_icon_cike", "player_cike", 1)
-CLASS_CARD(Player_icon_fashi, "S_player_icon_fashi", "player_fashi", 1)
-CLASS_CARD(Player_icon_mushi, "S_player_icon_mushi", "player_mushi", 1)
-CLASS_CARD(Player_icon_kuangbao, "S_player_icon_kuangbao", "player_kuang_zhanshi", 2)
-CLASS_CARD(Player_icon_qishi, "S_player_icon_qishi", "player_qishi", 2)
-CLASS_CARD(Player_icon_hanbin, "S_player_icon_hanbin", "player_hanbingsheshou", 2)
-CLASS_CARD(Player_icon_shouliezhe, "S_player_icon_shouliezhe", "player_shouliezhe", 2)
-CLASS_CARD(Player_icon_shuangdao, "S_player_icon_shuangdao", "player_shuangdaocike", 2)
-CLASS_CARD(Player_icon_guijianshi, "S_player_icon_guijianshi", "player_guijianshi", 2)
-CLASS_CARD(Player_icon_leidian, "S_player_icon_leidian", "player_leidianfashi", 2)
-CLASS_CARD(Player_icon_huoyan, "S_player_icon_huoyan", "player_huoyanfashi", 2)
-CLASS_CARD(Player_icon_shenmu, "S_player_icon_shenmu", "player_shenmu", 2)
-CLASS_CARD(Player_icon_anmu, "S_player_icon_anmu", "player_anmu", 2)
-#undef CLASS_CARD
+class Name : public Player_icon_father {
+    OBJECT(Name, Player_icon_father)
+public:
+    Name();
+};
+class Player_icon_zhanshi : public Player_icon_father {
+    OBJECT(Player_icon_zhanshi, Player_icon_father)
+public:
+    Player_icon_zhanshi();
+};
+class Player_icon_sheshou : public Player_icon_father {
+    OBJECT(Player_icon_sheshou, Player_icon_father)
+public:
+    Player_icon_sheshou();
+};
+class Player_icon_cike : public Player_icon_father {
+    OBJECT(Player_icon_cike, Player_icon_father)
+public:
+    Player_icon_cike();
+};
+class Player_icon_fashi : public Player_icon_father {
+    OBJECT(Player_icon_fashi, Player_icon_father)
+public:
+    Player_icon_fashi();
+};
+class Player_icon_mushi : public Player_icon_father {
+    OBJECT(Player_icon_mushi, Player_icon_father)
+public:
+    Player_icon_mushi();
+};
+class Player_icon_kuangbao : public Player_icon_father {
+    OBJECT(Player_icon_kuangbao, Player_icon_father)
+public:
+    Player_icon_kuangbao();
+};
+class Player_icon_qishi : public Player_icon_father {
+    OBJECT(Player_icon_qishi, Player_icon_father)
+public:
+    Player_icon_qishi();
+};
+class Player_icon_hanbin : public Player_icon_father {
+    OBJECT(Player_icon_hanbin, Player_icon_father)
+public:
+    Player_icon_hanbin();
+};
+class Player_icon_shouliezhe : public Player_icon_father {
+    OBJECT(Player_icon_shouliezhe, Player_icon_father)
+public:
+    Player_icon_shouliezhe();
+};
+class Player_icon_shuangdao : public Player_icon_father {
+    OBJECT(Player_icon_shuangdao, Player_icon_father)
+public:
+    Player_icon_shuangdao();
+};
+class Player_icon_guijianshi : public Player_icon_father {
+    OBJECT(Player_icon_guijianshi, Player_icon_father)
+public:
+    Player_icon_guijianshi();
+};
+class Player_icon_leidian : public Player_icon_father {
+    OBJECT(Player_icon_leidian, Player_icon_father)
+public:
+    Player_icon_leidian();
+};
+class Player_icon_huoyan : public Player_icon_father {
+    OBJECT(Player_icon_huoyan, Player_icon_father)
+public:
+    Player_icon_huoyan();
+};
+class Player_icon_shenmu : public Player_icon_father {
+    OBJECT(Player_icon_shenmu, Player_icon_father)
+public:
+    Player_icon_shenmu();
+};
+class Player_icon_anmu : public Player_icon_father {
+    OBJECT(Player_icon_anmu, Player_icon_father)
+public:
+    Player_icon_anmu();
+};
 
 // Makes the card's hero 100 pixels right of the card and hands it the card's saved progress.
 void UI_player_icon_player_create(Player_icon_father& card, const eng::ObjectType* ins);

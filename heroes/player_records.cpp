@@ -1,14 +1,19 @@
 #include "heroes/player_records.h"
 
+#include "heroes/party_rows.h"
 #include "shell/globals.h"
 
 namespace {
 // Class id to its class card object.
-const char* const card_names[15] = {
-    "Player_icon_zhanshi",    "Player_icon_sheshou",   "Player_icon_cike",       "Player_icon_fashi",
-    "Player_icon_mushi",      "Player_icon_kuangbao",  "Player_icon_qishi",      "Player_icon_hanbin",
-    "Player_icon_shouliezhe", "Player_icon_shuangdao", "Player_icon_guijianshi", "Player_icon_leidian",
-    "Player_icon_huoyan",     "Player_icon_shenmu",    "Player_icon_anmu"};
+eng::ObjectType& (*const card_types[15])() = {
+    &Player_icon_zhanshi::static_type,    &Player_icon_sheshou::static_type,
+    &Player_icon_cike::static_type,       &Player_icon_fashi::static_type,
+    &Player_icon_mushi::static_type,      &Player_icon_kuangbao::static_type,
+    &Player_icon_qishi::static_type,      &Player_icon_hanbin::static_type,
+    &Player_icon_shouliezhe::static_type, &Player_icon_shuangdao::static_type,
+    &Player_icon_guijianshi::static_type, &Player_icon_leidian::static_type,
+    &Player_icon_huoyan::static_type,     &Player_icon_shenmu::static_type,
+    &Player_icon_anmu::static_type};
 }  // namespace
 
 std::string record_key(int class_id, int field) {
@@ -41,6 +46,6 @@ void player_create(eng::World& w) {
             PLAYER_level_add(c, rec_date, row, rec);
             PLAYER_level_add(c, rec_exp, 0, rec);
         }
-        for (int c = 0; c < 15; ++c) icons[c] = eng::Registry::get().find(card_names[c]);
+        for (int c = 0; c < 15; ++c) icons[c] = &card_types[c]();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/sprites.h"
 #include "runs/jiangli.h"
 #include "shell/globals.h"
 
@@ -20,6 +21,7 @@ void SHIPIN_father::create() {
     can_create = 1;
     image_speed = 0;
     depth = g().show_equip;
+    sprite_index = eng::spr(sprite_);
 }
 
 void SHIPIN_father::step() {

@@ -6,6 +6,7 @@
 class SHIPIN_father : public eng::Instance {
     OBJECT(SHIPIN_father, eng::Instance)
 public:
+    explicit SHIPIN_father(const char* sprite) : sprite_(sprite) {}
     double can_tap = 1;
     double gensui = 0;  // 1..5: hangs at reward marker O_jiangli1 .. O_jiangli5
     double level = 1;
@@ -17,22 +18,44 @@ public:
     FIELDS(can_tap, gensui, level, value, diaoluo, pingzhi, damage, jilv, timer, can_create)
     void create() override;
     void step() override;
+
+private:
+    const char* sprite_;
 };
 
-#define FIVEROWS_SHIPIN(Name, Sprite)        \
-    class Name : public SHIPIN_father {      \
-        OBJECT(Name, SHIPIN_father)          \
-    public:                                  \
-        void create() override {             \
-            SHIPIN_father::create();         \
-            sprite_index = eng::spr(Sprite); \
-        }                                    \
-    };
-FIVEROWS_SHIPIN(SHIPIN_zhiyu, "s_shipin_zhiyu")
-FIVEROWS_SHIPIN(SHIPIN_shandian, "s_shipin_shandian")
-FIVEROWS_SHIPIN(SHIPIN_baoji, "s_shipin_baoji")
-FIVEROWS_SHIPIN(SHIPIN_gongji, "s_shipin_gongji")
-FIVEROWS_SHIPIN(SHIPIN_gongsu, "s_shipin_gongsu")
-FIVEROWS_SHIPIN(SHIPIN_jingyan, "s_shipin_jingyan")
-FIVEROWS_SHIPIN(SHIPIN_jinqian, "s_shipin_jinqian")
-#undef FIVEROWS_SHIPIN
+// The seven kinds, each with its own look.
+class SHIPIN_zhiyu : public SHIPIN_father {
+    OBJECT(SHIPIN_zhiyu, SHIPIN_father)
+public:
+    SHIPIN_zhiyu() : SHIPIN_father("s_shipin_zhiyu") {}
+};
+class SHIPIN_shandian : public SHIPIN_father {
+    OBJECT(SHIPIN_shandian, SHIPIN_father)
+public:
+    SHIPIN_shandian() : SHIPIN_father("s_shipin_shandian") {}
+};
+class SHIPIN_baoji : public SHIPIN_father {
+    OBJECT(SHIPIN_baoji, SHIPIN_father)
+public:
+    SHIPIN_baoji() : SHIPIN_father("s_shipin_baoji") {}
+};
+class SHIPIN_gongji : public SHIPIN_father {
+    OBJECT(SHIPIN_gongji, SHIPIN_father)
+public:
+    SHIPIN_gongji() : SHIPIN_father("s_shipin_gongji") {}
+};
+class SHIPIN_gongsu : public SHIPIN_father {
+    OBJECT(SHIPIN_gongsu, SHIPIN_father)
+public:
+    SHIPIN_gongsu() : SHIPIN_father("s_shipin_gongsu") {}
+};
+class SHIPIN_jingyan : public SHIPIN_father {
+    OBJECT(SHIPIN_jingyan, SHIPIN_father)
+public:
+    SHIPIN_jingyan() : SHIPIN_father("s_shipin_jingyan") {}
+};
+class SHIPIN_jinqian : public SHIPIN_father {
+    OBJECT(SHIPIN_jinqian, SHIPIN_father)
+public:
+    SHIPIN_jinqian() : SHIPIN_father("s_shipin_jinqian") {}
+};

@@ -14,6 +14,17 @@ REGISTER_OBJECT(O_equip_glove)
 REGISTER_OBJECT(O_equip_hat)
 REGISTER_OBJECT(O_equip_cloth)
 
+namespace {
+const EquipRow shield{2, "s_equip_shield"}, accessorise{3, "s_equip_accessorise"}, glove{4, "s_equip_glove"},
+    hat{5, "s_equip_hat"}, cloth{6, "s_equip_cloth"};
+}  // namespace
+
+O_equip_shield::O_equip_shield() : O_equip_father(shield) {}
+O_equip_accessorise::O_equip_accessorise() : O_equip_father(accessorise) {}
+O_equip_glove::O_equip_glove() : O_equip_father(glove) {}
+O_equip_hat::O_equip_hat() : O_equip_father(hat) {}
+O_equip_cloth::O_equip_cloth() : O_equip_father(cloth) {}
+
 int equip_grade(double roll) {
     if (roll >= 1) return 3;
     if (roll >= 0.9) return 2;
@@ -23,11 +34,7 @@ int equip_grade(double roll) {
 
 void O_equip_father::create() {
     eng::Random& r = world().rng();
-    hp_chance = r.random_range(0.7, 1.05);
-    min_atk_chance = r.random_range(0.7, 1.05);
-    max_atk_chance = r.random_range(0.7, 1.05);
-    hit_speed_chance = r.random_range(0.7, 1.05);
-    player_critical_chance = r.random_range(0.7, 1.05);
+    for (double* roll : rolls()) *roll = r.random_range(0.7, 1.05);
     equip_chance = static_cast<double>(r.irandom(0, 2));
     level = 1;
     equip_nandu = 0;
@@ -38,6 +45,8 @@ void O_equip_father::create() {
     col_0 = 13487565, col_1 = 13391872, col_2 = 10046324, col_3 = 65535;
     ptcol = 8421504;
     depth = g().show_equip;
+    wuqi_num = row_.wuqi_num;
+    sprite_index = eng::spr(row_.sprite);
 }
 
 void O_equip_father::refresh() {

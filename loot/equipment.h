@@ -1,12 +1,21 @@
 #pragma once
 // Equipment: the five kinds a hero's row slot takes, their rolls, stats and grades.
+#include <array>
+
 #include "engine/instance.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 
+// What sets the five kinds apart: the weapon number a hero's slot reads, and the look.
+struct EquipRow {
+    double wuqi_num;
+    const char* sprite;
+};
+
 class O_equip_father : public eng::Instance {
     OBJECT(O_equip_father, eng::Instance)
 public:
+    explicit O_equip_father(const EquipRow& row) : row_(row) {}
     // Stat rolls, 0.7..1.05 unless the creator sets them, and which side stats the piece gives.
     double hp_chance = 1, min_atk_chance = 1, max_atk_chance = 1, hit_speed_chance = 1,
            player_critical_chance = 1;
@@ -36,27 +45,43 @@ public:
     void step() override;
     // Stats, grades, colours and worth from level, tier and rolls.
     void refresh();
+    // The five stat rolls, in the order they are drawn: hp, min and max attack, attack speed, critical.
+    std::array<double*, 5> rolls() {
+        return {&hp_chance, &min_atk_chance, &max_atk_chance, &hit_speed_chance, &player_critical_chance};
+    }
+
+private:
+    const EquipRow& row_;
 };
 
 // Grade 0..3 of a stat roll.
 int equip_grade(double roll);
 
-#define FIVEROWS_EQUIP(Name, Kind, Sprite)   \
-    class Name : public O_equip_father {     \
-        OBJECT(Name, O_equip_father)         \
-    public:                                  \
-        void create() override {             \
-            O_equip_father::create();        \
-            wuqi_num = Kind;                 \
-            sprite_index = eng::spr(Sprite); \
-        }                                    \
-    };
-FIVEROWS_EQUIP(O_equip_shield, 2, "s_equip_shield")
-FIVEROWS_EQUIP(O_equip_accessorise, 3, "s_equip_accessorise")
-FIVEROWS_EQUIP(O_equip_glove, 4, "s_equip_glove")
-FIVEROWS_EQUIP(O_equip_hat, 5, "s_equip_hat")
-FIVEROWS_EQUIP(O_equip_cloth, 6, "s_equip_cloth")
-#undef FIVEROWS_EQUIP
+class O_equip_shield : public O_equip_father {
+    OBJECT(O_equip_shield, O_equip_father)
+public:
+    O_equip_shield();
+};
+class O_equip_accessorise : public O_equip_father {
+    OBJECT(O_equip_accessorise, O_equip_father)
+public:
+    O_equip_accessorise();
+};
+class O_equip_glove : public O_equip_father {
+    OBJECT(O_equip_glove, O_equip_father)
+public:
+    O_equip_glove();
+};
+class O_equip_hat : public O_equip_father {
+    OBJECT(O_equip_hat, O_equip_father)
+public:
+    O_equip_hat();
+};
+class O_equip_cloth : public O_equip_father {
+    OBJECT(O_equip_cloth, O_equip_father)
+public:
+    O_equip_cloth();
+};
 
 // Fills the equipment kind table: 0 cloth, 1 glove, 2 hat, 3 shield, 4 accessorise.
 void C_equip_list(eng::World& w);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/sprites.h"
 #include "loot/bag.h"
 #include "shell/globals.h"
 
@@ -31,6 +32,7 @@ void item_father::create() {
     num = 1;
     image_speed = 0;
     depth = g().show_item;
+    if (sprite_) sprite_index = eng::spr(sprite_);
 }
 
 void item_father::step() {

@@ -13,6 +13,15 @@ REGISTER_OBJECT(NPC_shop)
 REGISTER_OBJECT(NPC_shop2)
 REGISTER_OBJECT(NPC_shop3)
 
+namespace {
+const ShelfRow shelf_1{1, 31, -140, 4, 8, 0, 0.7, 1, 1}, shelf_2{2, 128, -140, 2, 4, 0, 0.8, 1, 2},
+    shelf_3{3, 222, -142, 1, 3, 2, 0.85, 1.1, 5};
+}  // namespace
+
+NPC_shop::NPC_shop() : shop_father(shelf_1) {}
+NPC_shop2::NPC_shop2() : shop_father(shelf_2) {}
+NPC_shop3::NPC_shop3() : shop_father(shelf_3) {}
+
 shop_father* shop_shelf(eng::World& w, int n) {
     switch (n) {
         case 1:
@@ -38,8 +47,8 @@ void shop_father::create() {
 
 void shop_father::step() {
     if (const shop_3* keeper = world().nearest<shop_3>(x, y)) {
-        x = keeper->x + dx();
-        y = keeper->y + dy();
+        x = keeper->x + row_.dx;
+        y = keeper->y + row_.dy;
     }
     if (g().zhandou_restart == 0 && show_item == 1) put_out();
 }
@@ -58,17 +67,15 @@ void shop_father::put_out() {
     auto* piece = static_cast<O_equip_father*>(w.create(*it->second, x, y));
     if (!piece) return;
     eng::Random& r = w.rng();
-    piece->level = gl.shop_level + static_cast<double>(r.irandom(level_min(), level_max()));
-    piece->equip_nandu = tier();
-    for (double* roll : {&piece->hp_chance, &piece->min_atk_chance, &piece->max_atk_chance,
-                         &piece->hit_speed_chance, &piece->player_critical_chance})
-        *roll = r.random_range(roll_min(), roll_max());
+    piece->level = gl.shop_level + static_cast<double>(r.irandom(row_.level_min, row_.level_max));
+    piece->equip_nandu = row_.tier;
+    for (double* roll : piece->rolls()) *roll = r.random_range(row_.roll_min, row_.roll_max);
     piece->can_tap = 0;
     piece->can_drop = 0;
     piece->can_destroy = 0;
     piece->gensui = number();
     piece->refresh();
-    item_value = std::ceil(piece->value * price_factor());
+    item_value = std::ceil(piece->value * row_.price_factor);
     can_buy = 1;
     show_item = 0;
 }

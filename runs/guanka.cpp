@@ -49,9 +49,8 @@ void O_GUANKA::tap() {
         w.deactivate<player_choice_2>();
         w.activate<PLAYER_UI_exit>();
         w.destroy_all<BG_buff_control>();
-        if (eng::Instance* ctl = w.create<BG_buff_control>(x, y)) {
-            if (const eng::FieldPtr f = eng::find_field(*ctl, "skill_num"))
-                f.set(std::ceil(gl.enemy_level_lianji / 10));
+        if (BG_buff_control* ctl = w.create<BG_buff_control>(x, y)) {
+            ctl->skill_num = std::ceil(gl.enemy_level_lianji / 10);
             citiao_buff_reset(*ctl);
         }
         sound_play(w, "ui_button_3");

@@ -1,9 +1,11 @@
 #include "runs/jiangli.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/sprites.h"
+#include "loot/accessories.h"
 #include "shell/globals.h"
 
 REGISTER_FAMILY(O_jiangli)
@@ -14,14 +16,30 @@ REGISTER_OBJECT(O_jiangli4)
 REGISTER_OBJECT(O_jiangli5)
 
 namespace {
-void set(eng::Instance& i, const char* name, double v) {
-    if (const eng::FieldPtr f = eng::find_field(i, name)) f.set(v);
-}
-double get(eng::Instance& i, const char* name) {
-    const eng::FieldPtr f = eng::find_field(i, name);
-    return f ? f.get() : 0;
-}
+const JiangliRow jiangli_rows[] = {{1, -124, 53}, {2, 125, 52}, {3, 112, 32}, {4, 124, 46}, {5, -124, 46}};
+
+// The reward accessory kinds a marker draws from.
+SHIPIN_father* (*const reward_kinds[])(eng::World&, double, double) = {
+    [](eng::World& w, double x, double y) -> SHIPIN_father* { return w.create<SHIPIN_zhiyu>(x, y); },
+    [](eng::World& w, double x, double y) -> SHIPIN_father* { return w.create<SHIPIN_shandian>(x, y); },
+    [](eng::World& w, double x, double y) -> SHIPIN_father* { return w.create<SHIPIN_baoji>(x, y); },
+    [](eng::World& w, double x, double y) -> SHIPIN_father* { return w.create<SHIPIN_gongji>(x, y); },
+    [](eng::World& w, double x, double y) -> SHIPIN_father* { return w.create<SHIPIN_gongsu>(x, y); },
+    [](eng::World& w, double x, double y) -> SHIPIN_father* { return w.create<SHIPIN_jingyan>(x, y); },
+    [](eng::World& w, double x, double y) -> SHIPIN_father* { return w.create<SHIPIN_jinqian>(x, y); },
+};
 }  // namespace
+
+O_jiangli1::O_jiangli1() : O_jiangli(jiangli_rows[0]) {}
+O_jiangli2::O_jiangli2() : O_jiangli(jiangli_rows[1]) {}
+O_jiangli3::O_jiangli3() : O_jiangli(jiangli_rows[2]) {}
+O_jiangli4::O_jiangli4() : O_jiangli(jiangli_rows[3]) {}
+O_jiangli5::O_jiangli5() : O_jiangli(jiangli_rows[4]) {}
+
+O_key_father* O_jiangli::its_key() const {
+    eng::Instance* k = key.get_any(world());
+    return k && k->is_a<O_key_father>() ? static_cast<O_key_father*>(k) : nullptr;
+}
 
 void O_jiangli::create() {
     if (const O_key_father* k = key_of(world(), number())) key = k;
@@ -37,15 +55,15 @@ void O_jiangli::create() {
 void O_jiangli::step() {
     eng::World& w = world();
     Globals& gl = g();
-    O_key_father* k = static_cast<O_key_father*>(key.get_any(w));
+    O_key_father* k = its_key();
     if (!k) {
         k = key_of(w, number());
         key = k;
     }
     if (gl.zhandou_restart == 0) {
         if (k) {
-            x = k->x + dx();
-            y = k->y + dy();
+            x = k->x + row_.dx;
+            y = k->y + row_.dy;
             nandu = k->nandu;
         }
         level = gl.key_level;
@@ -55,10 +73,9 @@ void O_jiangli::step() {
         y = 168;
     } else {
         // The markers of the other keys leave the run's screen, and their rewards with them.
-        if (const eng::ObjectType* fam = eng::Registry::get().find("SHIPIN_father"))
-            w.each(*fam, [&](eng::Instance& s) {
-                if (get(s, "gensui") == number() && get(s, "can_tap") == 0) w.deactivate(&s);
-            });
+        w.each<SHIPIN_father>([&](SHIPIN_father& s) {
+            if (s.gensui == number() && s.can_tap == 0) w.deactivate(&s);
+        });
         w.deactivate(this);
         return;
     }
@@ -66,22 +83,16 @@ void O_jiangli::step() {
     sprite_index = eng::spr("S_ui_jiangli" + std::to_string(look));
 
     if (can_create == 1) {
-        // The accessory objects live in the loot folder, which builds on this one: reach them by name.
-        if (const eng::ObjectType* fam = eng::Registry::get().find("SHIPIN_father")) {
-            w.each(*fam, [&](eng::Instance& s) {
-                if (get(s, "gensui") == number() && get(s, "can_tap") == 0) w.destroy(&s);
-            });
-            static const char* kinds[] = {"SHIPIN_zhiyu",  "SHIPIN_shandian", "SHIPIN_baoji",
-                                          "SHIPIN_gongji", "SHIPIN_gongsu",   "SHIPIN_jingyan",
-                                          "SHIPIN_jinqian"};
-            if (eng::Instance* s = w.create(kinds[w.rng().irandom(0, 6)], x, y)) {
-                set(*s, "level", shipin_level);
-                set(*s, "pingzhi", std::clamp(nandu, 1.0, 3.0));
-                set(*s, "can_tap", 0);
-                set(*s, "diaoluo", 0);
-                set(*s, "can_create", 1);
-                set(*s, "gensui", number());
-            }
+        w.each<SHIPIN_father>([&](SHIPIN_father& s) {
+            if (s.gensui == number() && s.can_tap == 0) w.destroy(&s);
+        });
+        if (SHIPIN_father* s = reward_kinds[w.rng().irandom(0, 6)](w, x, y)) {
+            s->level = shipin_level;
+            s->pingzhi = std::clamp(nandu, 1.0, 3.0);
+            s->can_tap = 0;
+            s->diaoluo = 0;
+            s->can_create = 1;
+            s->gensui = number();
         }
         can_create = 0;
     }

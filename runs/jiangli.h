@@ -3,9 +3,16 @@
 #include "engine/instance.h"
 #include "runs/keys.h"
 
+// What sets the five markers apart: their key and reward follow code 1..5, and their offset from the key.
+struct JiangliRow {
+    int number;
+    double dx, dy;
+};
+
 class O_jiangli : public eng::Instance {
     OBJECT(O_jiangli, eng::Instance)
 public:
+    explicit O_jiangli(const JiangliRow& row) : row_(row) {}
     double level = 0;  // the key level
     double nandu = 0;  // its key's difficulty; picks its look
     double can_create = 1;
@@ -15,22 +22,36 @@ public:
     void create() override;
     void step() override;
 
-    virtual int number() const = 0;  // 1..5: its key and its reward's follow code
-    virtual double dx() const = 0;
-    virtual double dy() const = 0;
+    int number() const { return row_.number; }
+
+private:
+    const JiangliRow& row_;
+    // Its key, deactivated or not; null once the key is gone or when the ref holds something else.
+    O_key_father* its_key() const;
 };
 
-#define FIVEROWS_JIANGLI(Name, N, Dx, Dy)         \
-    class Name : public O_jiangli {               \
-        OBJECT(Name, O_jiangli)                   \
-    public:                                       \
-        int number() const override { return N; } \
-        double dx() const override { return Dx; } \
-        double dy() const override { return Dy; } \
-    };
-FIVEROWS_JIANGLI(O_jiangli1, 1, -124, 53)
-FIVEROWS_JIANGLI(O_jiangli2, 2, 125, 52)
-FIVEROWS_JIANGLI(O_jiangli3, 3, 112, 32)
-FIVEROWS_JIANGLI(O_jiangli4, 4, 124, 46)
-FIVEROWS_JIANGLI(O_jiangli5, 5, -124, 46)
-#undef FIVEROWS_JIANGLI
+class O_jiangli1 : public O_jiangli {
+    OBJECT(O_jiangli1, O_jiangli)
+public:
+    O_jiangli1();
+};
+class O_jiangli2 : public O_jiangli {
+    OBJECT(O_jiangli2, O_jiangli)
+public:
+    O_jiangli2();
+};
+class O_jiangli3 : public O_jiangli {
+    OBJECT(O_jiangli3, O_jiangli)
+public:
+    O_jiangli3();
+};
+class O_jiangli4 : public O_jiangli {
+    OBJECT(O_jiangli4, O_jiangli)
+public:
+    O_jiangli4();
+};
+class O_jiangli5 : public O_jiangli {
+    OBJECT(O_jiangli5, O_jiangli)
+public:
+    O_jiangli5();
+};

@@ -5,15 +5,16 @@
 #include <string>
 
 #include "enemies/affix_control.h"
-#include "engine/fields.h"
 #include "engine/sprites.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
+#include "runs/map.h"
 #include "runs/run_ui.h"
 #include "shell/clocks.h"
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "shell/numbered.h"
 #include "shell/sound.h"
 
 REGISTER_FAMILY(O_key_father)
@@ -24,33 +25,21 @@ REGISTER_OBJECT(O_key_4)
 REGISTER_OBJECT(O_key_5)
 REGISTER_OBJECT(O_key_level)
 
-const eng::ObjectType& O_key_1::holder() const {
-    return BG_ui_4::static_type();
-}
-const eng::ObjectType& O_key_2::holder() const {
-    return BG_ui_3::static_type();
-}
-const eng::ObjectType& O_key_3::holder() const {
-    return BG_ui_6::static_type();
-}
-const eng::ObjectType& O_key_4::holder() const {
-    return BG_ui_5::static_type();
-}
-const eng::ObjectType& O_key_5::holder() const {
-    return BG_ui_2::static_type();
-}
+namespace {
+const KeyRow key_rows[] = {
+    {1, 0.6, &BG_ui_4::static_type, 131, 103}, {2, 0.65, &BG_ui_3::static_type, -131, 103},
+    {3, 1.2, &BG_ui_6::static_type, 0, -20},   {4, 0.45, &BG_ui_5::static_type, -131, 105},
+    {5, 0.6, &BG_ui_2::static_type, 131, 107},
+};
+}  // namespace
+
+O_key_1::O_key_1() : O_key_father(key_rows[0]) {}
+O_key_2::O_key_2() : O_key_father(key_rows[1]) {}
+O_key_3::O_key_3() : O_key_father(key_rows[2]) {}
+O_key_4::O_key_4() : O_key_father(key_rows[3]) {}
+O_key_5::O_key_5() : O_key_father(key_rows[4]) {}
 
 namespace {
-
-// The affix slot k (1..10) of any instance that declares skill_1 .. skill_10.
-eng::FieldPtr slot_field(eng::Instance& self, int k) {
-    return eng::find_field(self, "skill_" + std::to_string(k));
-}
-
-double read(eng::Instance& self, const char* name) {
-    const eng::FieldPtr f = eng::find_field(self, name);
-    return f ? f.get() : 0;
-}
 
 // The affix icon of an affix number, or -1 while the art has none.
 int affix_icon(int n) {
@@ -69,44 +58,26 @@ std::string whole(double v) {
 
 }  // namespace
 
-void citiao_buff_reset(eng::Instance& self) {
-    const double n = read(self, "skill_num");
-    for (int k = 1; k <= 10; ++k)
-        if (k > n)
-            if (const eng::FieldPtr f = slot_field(self, k)) f.set(0);
-}
-
-void affix_roll(eng::Instance& self) {
-    const double n = read(self, "skill_num");
-    if (n <= 0) return;
-    eng::Random& r = self.world().rng();
-    int taken[11] = {};
-    for (int k = 1; k <= 10 && k <= n; ++k) {
-        int a;
-        do {
-            a = static_cast<int>(r.irandom(1, 10));
-        } while (taken[a]);
-        taken[a] = 1;
-        if (const eng::FieldPtr f = slot_field(self, k)) f.set(a);
-    }
-    if (const eng::FieldPtr f = eng::find_field(self, "skill_num")) f.set(0);
-}
-
 O_key_father* key_of(eng::World& w, int n) {
-    static const char* names[] = {"O_key_1", "O_key_2", "O_key_3", "O_key_4", "O_key_5"};
-    if (n < 1 || n > 5) return nullptr;
-    const eng::ObjectType* t = eng::Registry::get().find(names[n - 1]);
-    return t ? static_cast<O_key_father*>(w.first(*t)) : nullptr;
-}
-
-double& O_key_father::slot(int k) {
-    double* s[] = {&skill_1, &skill_2, &skill_3, &skill_4, &skill_5,
-                   &skill_6, &skill_7, &skill_8, &skill_9, &skill_10};
-    return *s[(k < 1 || k > 10) ? 0 : k - 1];
+    switch (n) {
+        case 1:
+            return w.first<O_key_1>();
+        case 2:
+            return w.first<O_key_2>();
+        case 3:
+            return w.first<O_key_3>();
+        case 4:
+            return w.first<O_key_4>();
+        case 5:
+            return w.first<O_key_5>();
+        default:
+            numbered_fault("O_key_", n, 5);
+            return nullptr;
+    }
 }
 
 void O_key_father::create() {
-    image_xscale = image_yscale = hub_scale();
+    image_xscale = image_yscale = row_.hub_scale;
     mouse_offset = 30;
     skill_num = std::ceil(g().key_level / 10);
     for (int k = 1; k <= 10; ++k) slot(k) = 0;
@@ -123,13 +94,13 @@ void O_key_father::step() {
     key_second = std::floor(gl.key_second(n));
 
     depth = gl.show_ui_top_2;
-    image_xscale = image_yscale = hub_scale();
+    image_xscale = image_yscale = row_.hub_scale;
     if (gl.zhandou_restart == 1) {
         x = 65;
         y = 115;
-    } else if (const eng::Instance* h = world().first(holder())) {
-        x = h->x + holder_dx();
-        y = h->y + holder_dy();
+    } else if (const eng::Instance* h = world().first(row_.holder())) {
+        x = h->x + row_.holder_dx;
+        y = h->y + row_.holder_dy;
     }
 
     if (gl.zhandou_restart == 0 && gl.key_buff_restart(n) == 1) {
@@ -137,7 +108,7 @@ void O_key_father::step() {
         citiao_buff_reset(*this);
         gl.key_buff_restart(n) = 0;
     }
-    if (skill_num > 0) affix_roll(*this);
+    if (skill_num > 0) affix_roll(*this, world().rng());
 }
 
 void O_key_father::draw() {
@@ -234,12 +205,11 @@ void O_key_father::start_run() {
     w.activate<O_ui_guaiwu_timer>();
 
     w.destroy_all<BG_buff_control>();
-    if (eng::Instance* ctl = w.create<BG_buff_control>(x, y)) {
-        for (int k = 1; k <= 10; ++k)
-            if (const eng::FieldPtr f = slot_field(*ctl, k)) f.set(slot(k));
-        if (const eng::FieldPtr f = eng::find_field(*ctl, "can_random")) f.set(0);
+    if (BG_buff_control* ctl = w.create<BG_buff_control>(x, y)) {
+        for (int k = 1; k <= AffixSlots::slots; ++k) ctl->slot(k) = slot(k);
+        ctl->can_random = 0;
     }
-    w.create("KEY1_map_create", x, y);
+    w.create<KEY1_map_create>(x, y);
 }
 
 void O_key_level::create() {

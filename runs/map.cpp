@@ -1,5 +1,6 @@
 #include "runs/map.h"
 
+#include "enemies/affix_control.h"
 #include "shell/globals.h"
 
 REGISTER_FAMILY(map_father)
@@ -21,13 +22,12 @@ REGISTER_OBJECT(key1_chongzhu)
 REGISTER_OBJECT(key1_boss)
 REGISTER_FAMILY(door_father)
 REGISTER_OBJECT(door_back)
+REGISTER_OBJECT(KEY1_map_create)
 
 void map_father::create() {
     can_enemy = 1;
     can_show = 0;
-    const eng::ObjectType* flourish = eng::Registry::get().find("buff_fansheng");
-    fansheng_num =
-        flourish && world().exists(*flourish) ? static_cast<double>(world().rng().irandom(1, 2)) : 0;
+    fansheng_num = world().exists<buff_fansheng>() ? static_cast<double>(world().rng().irandom(1, 2)) : 0;
 }
 
 namespace {

@@ -13,27 +13,55 @@ public:
     void create() override;
 };
 
-#define FIVEROWS_ROOM(Name)          \
-    class Name : public map_father { \
-        OBJECT(Name, map_father)     \
-    };
-FIVEROWS_ROOM(key1_enemy1_start)
-FIVEROWS_ROOM(key1_enemy1_1)
-FIVEROWS_ROOM(key1_enemy1_2)
-FIVEROWS_ROOM(key1_enemy1_3)
-FIVEROWS_ROOM(key1_enemy2_1)
-FIVEROWS_ROOM(key1_enemy2_2)
-FIVEROWS_ROOM(key1_enemy2_3)
-FIVEROWS_ROOM(key1_enemy3_1)
-FIVEROWS_ROOM(key1_enemy3_2)
-FIVEROWS_ROOM(key1_enemy3_3)
-FIVEROWS_ROOM(key1_baowu)
-FIVEROWS_ROOM(key1_shenxiang)
-FIVEROWS_ROOM(key1_shop)
-FIVEROWS_ROOM(key1_gold)
-FIVEROWS_ROOM(key1_chongzhu)
-FIVEROWS_ROOM(key1_boss)
-#undef FIVEROWS_ROOM
+// The room cells of the layouts, one object per kind of room.
+class key1_enemy1_start : public map_father {
+    OBJECT(key1_enemy1_start, map_father)
+};
+class key1_enemy1_1 : public map_father {
+    OBJECT(key1_enemy1_1, map_father)
+};
+class key1_enemy1_2 : public map_father {
+    OBJECT(key1_enemy1_2, map_father)
+};
+class key1_enemy1_3 : public map_father {
+    OBJECT(key1_enemy1_3, map_father)
+};
+class key1_enemy2_1 : public map_father {
+    OBJECT(key1_enemy2_1, map_father)
+};
+class key1_enemy2_2 : public map_father {
+    OBJECT(key1_enemy2_2, map_father)
+};
+class key1_enemy2_3 : public map_father {
+    OBJECT(key1_enemy2_3, map_father)
+};
+class key1_enemy3_1 : public map_father {
+    OBJECT(key1_enemy3_1, map_father)
+};
+class key1_enemy3_2 : public map_father {
+    OBJECT(key1_enemy3_2, map_father)
+};
+class key1_enemy3_3 : public map_father {
+    OBJECT(key1_enemy3_3, map_father)
+};
+class key1_baowu : public map_father {
+    OBJECT(key1_baowu, map_father)
+};
+class key1_shenxiang : public map_father {
+    OBJECT(key1_shenxiang, map_father)
+};
+class key1_shop : public map_father {
+    OBJECT(key1_shop, map_father)
+};
+class key1_gold : public map_father {
+    OBJECT(key1_gold, map_father)
+};
+class key1_chongzhu : public map_father {
+    OBJECT(key1_chongzhu, map_father)
+};
+class key1_boss : public map_father {
+    OBJECT(key1_boss, map_father)
+};
 
 class door_father : public eng::Instance {
     OBJECT(door_father, eng::Instance)
@@ -42,6 +70,12 @@ class door_father : public eng::Instance {
 // The exit door of a won key run.
 class door_back : public door_father {
     OBJECT(door_back, door_father)
+};
+
+// First form of the map builder: a key run's start creates it; laying out the 5 by 5 room cells
+// from a layout list comes with the runs.
+class KEY1_map_create : public eng::Instance {
+    OBJECT(KEY1_map_create, eng::Instance)
 };
 
 // Table builders: each appends the 25 rooms of one map layout to key1_list_1 .. key1_list_3.

@@ -3,25 +3,22 @@
 #include "enemies/enemy_father.h"
 #include "engine/sprites.h"
 #include "heroes/party_rows.h"
+#include "loot/accessories.h"
 #include "runs/guanka.h"
+#include "runs/jiangli.h"
 #include "runs/keys.h"
 #include "runs/map.h"
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "shell/title.h"
 
 REGISTER_OBJECT(O_ui_guaiwu_timer)
 REGISTER_OBJECT(O_ui_treasurebox_timer)
 REGISTER_OBJECT(O_fail)
 REGISTER_OBJECT(PLAYER_UI_exit)
 REGISTER_OBJECT(PLAYER_UI_fuhuo)
-
-namespace {
-// Families of the loot folder, reached by name since it builds on this one.
-void activate_named(eng::World& w, const char* name) {
-    if (const eng::ObjectType* t = eng::Registry::get().find(name)) w.activate(*t);
-}
-}  // namespace
+REGISTER_OBJECT(win_effect)
 
 void O_ui_guaiwu_timer::create() {
     x = 0;
@@ -68,8 +65,7 @@ void PLAYER_UI_exit::step() {
         x = eng::room_width / 2.0;
         y = 641;
         image_xscale = image_yscale = 4;
-    } else if (!eng::Registry::get().find("win_effect") ||
-               !world().exists(*eng::Registry::get().find("win_effect"))) {
+    } else if (!world().exists<win_effect>()) {
         x = 490;
         y = 40;
         image_xscale = image_yscale = 2;
@@ -107,9 +103,9 @@ void run_end_restore(eng::World& w) {
     w.activate<fbbg_father>();
     w.activate<tzbg_father>();
     w.activate<player_choice_2>();
-    activate_named(w, "O_jiangli");
-    activate_named(w, "SHIPIN_father");
-    activate_named(w, "O_back");
+    w.activate<O_jiangli>();
+    w.activate<SHIPIN_father>();
+    w.activate<O_back>();
 }
 
 void PLAYER_UI_fuhuo::create() {

@@ -10,20 +10,34 @@ public:
     void draw() override {}
 };
 
-#define FIVEROWS_CLOCK(Name)           \
-    class Name : public speed_father { \
-        OBJECT(Name, speed_father)     \
-    };
-FIVEROWS_CLOCK(speed_6)
-FIVEROWS_CLOCK(speed_7)
-FIVEROWS_CLOCK(speed_8)
-FIVEROWS_CLOCK(speed_9)
-FIVEROWS_CLOCK(speed_12)
-FIVEROWS_CLOCK(speed_13)
-FIVEROWS_CLOCK(speed_23)
-FIVEROWS_CLOCK(speed_30)
-FIVEROWS_CLOCK(speed_34)
-#undef FIVEROWS_CLOCK
+// Each clock runs the sprite of its own name.
+class speed_6 : public speed_father {
+    OBJECT(speed_6, speed_father)
+};
+class speed_7 : public speed_father {
+    OBJECT(speed_7, speed_father)
+};
+class speed_8 : public speed_father {
+    OBJECT(speed_8, speed_father)
+};
+class speed_9 : public speed_father {
+    OBJECT(speed_9, speed_father)
+};
+class speed_12 : public speed_father {
+    OBJECT(speed_12, speed_father)
+};
+class speed_13 : public speed_father {
+    OBJECT(speed_13, speed_father)
+};
+class speed_23 : public speed_father {
+    OBJECT(speed_23, speed_father)
+};
+class speed_30 : public speed_father {
+    OBJECT(speed_30, speed_father)
+};
+class speed_34 : public speed_father {
+    OBJECT(speed_34, speed_father)
+};
 
 // The current frame of a clock (0 while the room holds none).
 template <class Clock>

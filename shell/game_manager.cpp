@@ -165,7 +165,7 @@ void GAME_MANAGER::room_start() {
 
     for (int n = 1; n <= 5; ++n) {
         const double ry = party_row_y(n);
-        if (!w.instance_position<Player_father>(10, ry)) w.create("player_" + std::to_string(n), 0, ry);
+        if (!w.instance_position<Player_father>(10, ry)) party_row_button_create(w, n, 0, ry);
     }
 }
 

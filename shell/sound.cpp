@@ -4,6 +4,7 @@
 
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "runs/keys.h"
 #include "shell/globals.h"
 
 REGISTER_OBJECT(sound_manager)
@@ -56,10 +57,6 @@ namespace {
 const char* const hub_tracks[] = {"BG_S1", "BG_S2", "BG_S3"};
 const char* const dungeon_tracks[] = {"BG_shouren", "BG_diyu", "BG_senglin", "BG_mudi", "BG_junyin"};
 
-bool key_active(const eng::World& w, int n) {
-    const eng::ObjectType* t = eng::Registry::get().find("O_key_" + std::to_string(n));
-    return t && w.exists(*t);
-}
 }  // namespace
 
 // The controller never resumes a track it silences (a new loop starts instead), so it ends them
@@ -79,7 +76,6 @@ void BG_SOUND::step() {
     } else {
         for (const char* t : hub_tracks) a.stop(t);
         for (int n = 1; n <= 5; ++n)
-            if (key_active(w, n) && !a.is_playing(dungeon_tracks[n - 1]))
-                sound_loop(w, dungeon_tracks[n - 1]);
+            if (key_of(w, n) && !a.is_playing(dungeon_tracks[n - 1])) sound_loop(w, dungeon_tracks[n - 1]);
     }
 }

@@ -4,6 +4,9 @@
 
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "loot/counters.h"
+#include "loot/equipment.h"
+#include "loot/items.h"
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
@@ -95,12 +98,6 @@ void O_xinshou_gift::animation_end() {
     world().destroy(this);
 }
 
-namespace {
-void set_field(eng::Instance& i, const char* name, double v) {
-    if (auto f = eng::find_field(i, name)) f.set(v);
-}
-}  // namespace
-
 void O_xinshou_gift::spill() {
     eng::World& w = world();
     auto near = [&](double c) { return c + w.rng().random_range(-100, 100); };
@@ -109,13 +106,13 @@ void O_xinshou_gift::spill() {
     auto kind = kinds.find(w.rng().irandom(0, 4));
     if (kind != kinds.end() && kind->second) {
         const double ex = near(x), ey = near(y);
-        if (eng::Instance* e = w.create(*kind->second, ex, ey)) {
-            set_field(*e, "level", 11);
-            set_field(*e, "equip_nandu", 2);
-            set_field(*e, "can_drop", 1);
-            for (const char* roll : {"hp_chance", "min_atk_chance", "max_atk_chance", "hit_speed_chance",
-                                     "player_critical_chance"})
-                set_field(*e, roll, 1.2);
+        eng::Instance* made = w.create(*kind->second, ex, ey);
+        if (made && made->is_a<O_equip_father>()) {
+            auto& e = static_cast<O_equip_father&>(*made);
+            e.level = 11;
+            e.equip_nandu = 2;
+            e.can_drop = 1;
+            for (double* roll : e.rolls()) *roll = 1.2;
         }
     }
 
@@ -123,14 +120,30 @@ void O_xinshou_gift::spill() {
     for (int i = 0; i < coins; ++i) {
         sound_play(w, "drop_gold_duo");
         const double cx = near(x), cy = near(y);
-        w.create("O_ui_gold", cx, cy);
+        w.create<O_ui_gold>(cx, cy);
     }
 
-    static const char* const books[] = {"O_zhuanzhi_zhanshi", "O_zhuanzhi_sheshou", "O_zhuanzhi_cike",
-                                        "O_zhuanzhi_fashi", "O_zhuanzhi_mushi"};
+    using Book = O_equip_zhuanzhi* (*)(eng::World&, double, double);
+    static const Book books[] = {
+        [](eng::World& w, double x, double y) -> O_equip_zhuanzhi* {
+            return w.create<O_zhuanzhi_zhanshi>(x, y);
+        },
+        [](eng::World& w, double x, double y) -> O_equip_zhuanzhi* {
+            return w.create<O_zhuanzhi_sheshou>(x, y);
+        },
+        [](eng::World& w, double x, double y) -> O_equip_zhuanzhi* {
+            return w.create<O_zhuanzhi_cike>(x, y);
+        },
+        [](eng::World& w, double x, double y) -> O_equip_zhuanzhi* {
+            return w.create<O_zhuanzhi_fashi>(x, y);
+        },
+        [](eng::World& w, double x, double y) -> O_equip_zhuanzhi* {
+            return w.create<O_zhuanzhi_mushi>(x, y);
+        },
+    };
     for (int i = 0; i < 2; ++i) {
-        const char* book = books[w.rng().irandom(0, 4)];
+        const Book book = books[w.rng().irandom(0, 4)];
         const double bx = near(x), by = near(y);
-        w.create(book, bx, by);
+        book(w, bx, by);
     }
 }
