@@ -1,30 +1,13 @@
 #include "heroes/hero_globals.h"
 
+#include "shell/numbered.h"
+
 RecordMap& HeroGlobals::player_value(int row) {
-    switch (row) {
-        case 1:
-            return player1_value;
-        case 2:
-            return player2_value;
-        case 3:
-            return player3_value;
-        case 4:
-            return player4_value;
-        default:
-            return player5_value;
-    }
+    return numbered<RecordMap, 5>(
+        {&player1_value, &player2_value, &player3_value, &player4_value, &player5_value}, row,
+        "player_value");
 }
 ObjectTable& HeroGlobals::player_list(int row) {
-    switch (row) {
-        case 1:
-            return player1_list;
-        case 2:
-            return player2_list;
-        case 3:
-            return player3_list;
-        case 4:
-            return player4_list;
-        default:
-            return player5_list;
-    }
+    return numbered<ObjectTable, 5>(
+        {&player1_list, &player2_list, &player3_list, &player4_list, &player5_list}, row, "player_list");
 }
