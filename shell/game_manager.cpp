@@ -49,40 +49,40 @@ void GAME_MANAGER::create() {
 
     start_x = end_x = bg_canmove = 0;
     alarm[0] = 120;
-    gl.loading = 0;
-    gl.boss_nandu = 1;
+    using S = ShellGlobals;
+    using H = HeroGlobals;
+    using E = EnemyGlobals;
+    using R = RunGlobals;
+    using L = LootGlobals;
+    reset_to_start<S>(gl, &S::loading);
+    reset_to_start<R>(gl, &R::boss_nandu);
+    reset_to_start<S>(gl, &S::show_fail, &S::show_sale2, &S::show_sale, &S::show_text, &S::show_ui_top,
+                      &S::show_ui_top_2, &S::show_item, &S::show_item_effect, &S::show_bag_gezi, &S::show_bag,
+                      &S::show_damage_text_depth, &S::show_damage_hit_effect, &S::show_palyer_ui_icon,
+                      &S::show_equip, &S::show_equip_effect, &S::show_ui_equip, &S::show_guanka, &S::show_bg,
+                      &S::show_bottom);
+    reset_to_start<L>(gl, &L::item_dir);
 
-    gl.show_fail = -30, gl.show_sale2 = -27, gl.show_sale = -26, gl.show_text = -25, gl.show_ui_top = -20,
-    gl.show_ui_top_2 = -19, gl.show_item = -15, gl.show_item_effect = -14, gl.show_bag_gezi = -13,
-    gl.show_bag = -12, gl.show_damage_text_depth = -10, gl.show_damage_hit_effect = -9,
-    gl.show_palyer_ui_icon = -6, gl.show_equip = -4, gl.show_equip_effect = -3, gl.show_ui_equip = -2,
-    gl.show_guanka = -1, gl.show_bg = 1, gl.show_bottom = 100;
-    gl.item_dir = 0;
-
-    gl.guaiwu_nengliang = 0;
+    reset_to_start<R>(gl, &R::guaiwu_nengliang);
     w.create<O_ui_guaiwu_timer>(x, y);
-    gl.can_open_box = 0;
-    gl.treasrea_MAXtimer = 395;
-    gl.treasurebox_timer = 0;
+    reset_to_start<R>(gl, &R::can_open_box, &R::treasrea_MAXtimer, &R::treasurebox_timer);
     w.create<O_ui_treasurebox_timer>(x, y);
 
-    gl.player_hp = 10;
-    gl.player_max_hp = 10;
-    gl.player_hp_buff = 0;
-    gl.player_hp_1 = gl.player_hp_2 = gl.player_hp_3 = gl.player_hp_4 = gl.player_hp_5 = 0;
+    reset_to_start<H>(gl, &H::player_hp, &H::player_max_hp, &H::player_hp_buff, &H::player_hp_1,
+                      &H::player_hp_2, &H::player_hp_3, &H::player_hp_4, &H::player_hp_5);
 
-    gl.key_canlevelup = 0;
+    reset_to_start<R>(gl, &R::key_canlevelup);
     w.create<O_ui_target>(x, y);
     const Player_HP* bar = w.first<Player_HP>();
     gl.target_enemy = bar ? w.nearest<enemy_father>(bar->x, bar->y) : nullptr;
 
-    gl.fuhuo_num = 1;
-    gl.target_sales.clear();
-    gl.mouse.clear();
+    reset_to_start<H>(gl, &H::fuhuo_num);
+    reset_to_start<L>(gl, &L::target_sales);
+    reset_to_start<S>(gl, &S::mouse);
 
     player_create(w);
-    gl.player_ui_skill_choice.clear();  // none chosen
-    gl.player_zhuanzhi = 1;
+    reset_to_start<SkillGlobals>(gl, &SkillGlobals::player_ui_skill_choice);  // none chosen
+    reset_to_start<H>(gl, &H::player_zhuanzhi);
 
     w.create<player_ui_choice>(x, y);
     w.create<PLAYER_UI_MAIN>(x, y);
@@ -91,14 +91,14 @@ void GAME_MANAGER::create() {
     w.create<O_fail>(0, 0);
     w.create<PLAYER_UI_exit>(0, 0);
 
-    gl.key_level = 1;
+    reset_to_start<R>(gl, &R::key_level);
 
     for (EnemyGroup e :
          {EnemyGroup::A, EnemyGroup::B, EnemyGroup::C, EnemyGroup::D, EnemyGroup::E, EnemyGroup::X})
         gl.enemy_table(e).clear();
-    gl.boss_num = 0;
+    reset_to_start<S>(gl, &S::boss_num);
     gl.player_skill_list.clear();
-    gl.set_enemy_group(EnemyGroup::A);
+    reset_to_start<S>(gl, &S::enemy_group, &S::enemy_group_id);
     gl.chest_list.clear();
 
     C_chest_spawn(w);
@@ -110,13 +110,12 @@ void GAME_MANAGER::create() {
     C_enemy_X_spawn(w);
     PLAYER_skill_list(w);
 
-    gl.zhandou_restart = 0;
-    for (int k = 1; k <= 5; ++k) gl.key_buff_restart(k) = 1;
-    gl.enemy_level = 1;
-    gl.shop_level = 1;
-    gl.egg_num = 10;
-    gl.redfire = gl.pinkfire = gl.yellowfire = gl.greenfire = gl.bluefire = gl.grayfire = 1;
-    gl.BG_can_move = 1;
+    reset_to_start<R>(gl, &R::zhandou_restart, &R::key1_buff_restart, &R::key2_buff_restart,
+                      &R::key3_buff_restart, &R::key4_buff_restart, &R::key5_buff_restart);
+    reset_to_start<S>(gl, &S::enemy_level, &S::shop_level);
+    reset_to_start<E>(gl, &E::egg_num, &E::redfire, &E::pinkfire, &E::yellowfire, &E::greenfire, &E::bluefire,
+                      &E::grayfire);
+    reset_to_start<S>(gl, &S::BG_can_move);
 
     gl.key1_list_1.clear();
     gl.key1_list_2.clear();
@@ -128,9 +127,9 @@ void GAME_MANAGER::create() {
     gl.equip_list.clear();
     C_equip_list(w);
 
-    gl._x = 0, gl._y = 0;
-    gl.zhiyu = gl.shandian = gl.baoji = gl.gongji = gl.gongsu = gl.jingyan = gl.jinqian = 0;
-    gl.shipin_jilv = gl.shipin_damage = gl.shipin_timer = 0;
+    reset_to_start<R>(gl, &R::_x, &R::_y);
+    reset_to_start<L>(gl, &L::zhiyu, &L::shandian, &L::baoji, &L::gongji, &L::gongsu, &L::jingyan,
+                      &L::jinqian, &L::shipin_jilv, &L::shipin_damage, &L::shipin_timer);
 }
 
 void GAME_MANAGER::alarm_event(int n) {

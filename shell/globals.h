@@ -54,3 +54,11 @@ struct Globals : eng::GlobalsBase,
         enemy_group_id = static_cast<double>(gr);
     }
 };
+
+// Sets the given members of one subsystem's globals back to the start values its struct declares:
+//   reset_to_start<RunGlobals>(g, &RunGlobals::key_level, &RunGlobals::zhandou_restart);
+template <class S, class... M>
+void reset_to_start(S& s, M S::*... members) {
+    static const S start{};
+    ((s.*members = start.*members), ...);
+}
