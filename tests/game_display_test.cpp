@@ -138,8 +138,9 @@ TEST(CooldownFan, HalfRunsFromTheTopMiddleCounterclockwiseToTheBottomMiddle) {
 TEST(Bars, FillByValueOverMaximum) {
     const struct {
         double v, m, width;  // drawn width of a 100-wide bar, -1 for nothing drawn
-    } cases[] = {{5, 10, 50},  {10, 10, 100}, {20, 10, 100}, {0, 10, -1},
-                 {-3, 10, -1}, {5, 0, -1},    {0, 0, -1}};
+        int color;           // red (255) toward yellow (65535) by the fill: half is green 128
+    } cases[] = {{5, 10, 50, 33023}, {10, 10, 100, 65535}, {20, 10, 100, 65535}, {1, 4, 25, 16639},
+                 {0, 10, -1, 0},     {-3, 10, -1, 0},      {5, 0, -1, 0},        {0, 0, -1, 0}};
     for (auto c : cases) {
         sim::Sim s;
         auto* p = s.world.create<display_probe>(10, 20);
@@ -159,7 +160,7 @@ TEST(Bars, FillByValueOverMaximum) {
         EXPECT_DOUBLE_EQ(rects[1].x2 - rects[1].x, c.width);
         EXPECT_DOUBLE_EQ(rects[2].y2, 120);  // from the bottom up
         EXPECT_DOUBLE_EQ(rects[2].y2 - rects[2].y, c.width);
-        EXPECT_EQ(rects[0].color, eng::merge_color(eng::c_red, eng::c_yellow, c.width / 100));
+        EXPECT_EQ(rects[0].color, c.color);
     }
 }
 

@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "enemies/affix_control.h"
 #include "engine/fields.h"
 #include "engine/sprites.h"
+#include "heroes/party_rows.h"
+#include "heroes/player_father.h"
 #include "loot/bag.h"
 #include "loot/camp_chest.h"
 #include "loot/equipment.h"
 #include "loot/shop.h"
 #include "runs/guanka.h"
 #include "runs/keys.h"
+#include "runs/map.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "tests/sim.h"
@@ -99,11 +103,18 @@ TEST(HubObjects, CampChestOpensOnceReadyAndRearms) {
     s.tap(*chest);
     EXPECT_EQ(s.gl().stock_open, 0);
     const double t = s.gl().stock_timer;
-    const std::string kind = t > 60000   ? "s_treasure_box9"
-                             : t > 20000 ? "s_treasure_box8"
-                                         : "s_treasure_box7";
-    EXPECT_TRUE(t > 107000 || (t > 35000 && t <= 36000) || (t > 17000 && t <= 18000)) << t;
-    EXPECT_EQ(chest->sprite_index, eng::spr(kind));
+    // Each box kind comes with its own wait: 5, 10 or 30 hours of frames, a few frames spent since.
+    const struct {
+        double wait;
+        const char* sprite;
+    } kinds[] = {{18000, "s_treasure_box7"}, {36000, "s_treasure_box8"}, {108000, "s_treasure_box9"}};
+    int matched = 0;
+    for (const auto& k : kinds)
+        if (t <= k.wait && t > k.wait - 1000) {
+            EXPECT_EQ(chest->sprite_index, eng::spr(k.sprite)) << t;
+            ++matched;
+        }
+    EXPECT_EQ(matched, 1) << t;
 
     s.tap(*chest);  // not ready: nothing happens
     EXPECT_LT(s.gl().stock_timer, t);
@@ -164,6 +175,60 @@ TEST(HubObjects, ShelvesPutEquipmentOut) {
         EXPECT_EQ(goods, 1) << n;
     }
     EXPECT_EQ(s.gl().equip_list.size(), 5u);
+}
+
+}  // namespace
+
+namespace {
+
+// The hub ready for a run: the tutorial dismissed and one hero in the party.
+struct ReadyHub : Hub {
+    ReadyHub() {
+        world.destroy_all<first_game_father>();
+        world.create<Player_father>(100, party_row_y(1));
+        run(1);
+    }
+};
+
+TEST(RunStart, AKeyRunHandsItsAffixSetToANewController) {
+    ReadyHub s;
+    O_key_father* key = s.key(3);
+    ASSERT_NE(key, nullptr);
+    for (int k = 1; k <= 10; ++k) key->slot(k) = 0;
+    key->skill_1 = 4, key->skill_2 = 7, key->skill_3 = 9;
+    s.world.create<BG_buff_control>(0, 0);  // a controller left over is replaced
+    s.tap(*key);
+    s.tap(*key);
+    ASSERT_EQ(s.gl().zhandou_restart, 1);
+    EXPECT_EQ(s.gl().key_num(3), 1);
+    ASSERT_EQ(s.count<BG_buff_control>(), 1);
+    const BG_buff_control* ctl = s.first<BG_buff_control>();
+    EXPECT_EQ(ctl->skill_1, 4);
+    EXPECT_EQ(ctl->skill_2, 7);
+    EXPECT_EQ(ctl->skill_3, 9);
+    EXPECT_EQ(ctl->skill_4, 0);
+    EXPECT_EQ(ctl->skill_10, 0);
+    EXPECT_EQ(ctl->can_random, 0) << "the key's set is used as it is";
+    EXPECT_EQ(s.count<KEY1_map_create>(), 1);
+}
+
+TEST(RunStart, TheLevellingGateAsksForOneAffixPerStartedTenLevels) {
+    const struct { double level, affixes; } cases[] = {{1, 1}, {10, 1}, {11, 2}, {25, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        ReadyHub s;
+        O_GUANKA* gate = s.first<O_GUANKA>();
+        ASSERT_NE(gate, nullptr);
+        s.gl().enemy_level_lianji = c.level;
+        s.tap(*gate);
+        s.tap(*gate);
+        ASSERT_EQ(s.gl().zhandou_restart, 1);
+        ASSERT_EQ(s.count<BG_buff_control>(), 1);
+        const BG_buff_control* ctl = s.first<BG_buff_control>();
+        EXPECT_EQ(ctl->skill_num, c.affixes);
+        EXPECT_EQ(ctl->can_random, 1) << "the controller rolls the set itself";
+        for (int k = 1; k <= 10; ++k) EXPECT_EQ(ctl->slot(k), 0) << k;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "heroes/party_rows.h"
 #include "heroes/player_hp.h"
 #include "heroes/target.h"
+#include "loot/camp_chest.h"
+#include "runs/guanka.h"
 #include "runs/keys.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
@@ -92,15 +94,13 @@ TEST(HubSwipe, Cases) {
         h.s.drag(c.x1, c.y1, c.x2, c.y2);
         EXPECT_EQ(h.swipes(), c.scrolls ? 1 : 0);
         EXPECT_EQ(g.mouse.empty(), c.clears_mouse);
-        if (c.scrolls && eng::paths().index("bg_move_left") >= 0) {
-            EXPECT_TRUE(h.shop->on_path());
-        }
+        EXPECT_EQ(h.shop->on_path(), c.scrolls);
     }
 }
 
 TEST(HubSwipe, SwipeDirectionPicksThePath) {
-    if (eng::paths().index("bg_move_left") < 0 || eng::paths().index("bg_move_right") < 0)
-        GTEST_SKIP() << "the hub scroll paths are not in the assets yet";
+    ASSERT_GE(eng::paths().index("bg_move_left"), 0);
+    ASSERT_GE(eng::paths().index("bg_move_right"), 0);
     Hub left;
     left.s.drag(400, 300, 100, 300);
     EXPECT_EQ(left.shop->path_index, eng::paths().index("bg_move_left"));
@@ -136,9 +136,7 @@ TEST(HubSwipe, NoSoundWithTheSoundSwitchOff) {
     h.s.world.g().audio_open = 0;
     h.s.drag(400, 300, 100, 300);
     EXPECT_EQ(h.swipes(), 0);
-    if (eng::paths().index("bg_move_left") >= 0) {
-        EXPECT_TRUE(h.shop->on_path());
-    }
+    EXPECT_TRUE(h.shop->on_path());
 }
 
 TEST(HubTap, TapAnywhereClearsTheSelection) {
@@ -151,22 +149,29 @@ TEST(HubTap, TapAnywhereClearsTheSelection) {
 
 TEST(HubTap, TapOnASelectableHubObjectKeepsTheSelection) {
     Hub h;
-    int checked = 0;
-    for (const char* name : {"O_key_level", "tz_stock_box", "O_GUANKA", "O_key_1", "O_key_5"}) {
-        const eng::ObjectType* t = eng::Registry::get().find(name);
-        if (!t) continue;
-        eng::Instance* o = h.s.world.create(*t, 300, 300);
+    eng::World& w = h.s.world;
+    const struct {
+        const char* what;
+        eng::Instance* (*make)(eng::World&);
+    } selectable[] = {
+        {"key-level sign", [](eng::World& w) -> eng::Instance* { return w.create<O_key_level>(300, 300); }},
+        {"camp chest", [](eng::World& w) -> eng::Instance* { return w.create<tz_stock_box>(300, 300); }},
+        {"levelling gate", [](eng::World& w) -> eng::Instance* { return w.create<O_GUANKA>(300, 300); }},
+        {"key 1", [](eng::World& w) -> eng::Instance* { return w.create<O_key_1>(300, 300); }},
+        {"key 5", [](eng::World& w) -> eng::Instance* { return w.create<O_key_5>(300, 300); }},
+    };
+    for (const auto& c : selectable) {
+        SCOPED_TRACE(c.what);
+        eng::Instance* o = c.make(w);
         h.s.run(1);  // hub objects settle where their scene piece holds them
         double l, tp, r, b;
-        if (!o || !o->box(l, tp, r, b)) continue;
-        h.s.world.g().mouse = h.shop;
+        ASSERT_TRUE(o->box(l, tp, r, b));
+        w.g().mouse = h.shop;
         // The object's own tap may select itself; either way the selection is not cleared.
         h.s.tap(*o);
-        EXPECT_FALSE(h.s.world.g().mouse.empty()) << name;
-        h.s.world.destroy(o);
-        ++checked;
+        EXPECT_FALSE(w.g().mouse.empty());
+        w.destroy(o);
     }
-    if (checked == 0) GTEST_SKIP() << "no selectable hub object is in the game yet";
 }
 
 TEST(CampChestClock, OneFrameLeftOpensTheChestInTheNextFrame) {

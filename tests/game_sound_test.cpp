@@ -1,6 +1,7 @@
 // Sound scripts under the switch, the switch button, and the music per area and per run.
 #include <string>
 
+#include "runs/keys.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 #include "sim.h"
@@ -60,16 +61,16 @@ TEST(Music, OneHubTrackLoopsInTheHub) {
     EXPECT_EQ(static_cast<int>(t.s.audio.voices.size()), 1);
     EXPECT_TRUE(t.s.audio.voices[0].loop);
     EXPECT_EQ(t.s.audio.voices[0].name, t.m->bg_loop);
-    EXPECT_EQ(t.m->bg_loop, std::string("BG_S") + std::to_string(static_cast<int>(t.m->bg_audio)));
+    const char* const by_number[] = {"", "BG_S1", "BG_S2", "BG_S3"};
+    ASSERT_TRUE(t.m->bg_audio == 1 || t.m->bg_audio == 2 || t.m->bg_audio == 3) << t.m->bg_audio;
+    EXPECT_EQ(t.m->bg_loop, by_number[static_cast<int>(t.m->bg_audio)]);
 }
 
 TEST(Music, KeyRunPlaysItsDungeonTrackAndLevellingRunNone) {
-    const eng::ObjectType* key = eng::Registry::get().find("O_key_3");
-    if (!key) GTEST_SKIP() << "the dungeon keys are not in the game yet";
     Music t;
     t.s.run(2);
     // A key run: only its key is active.
-    eng::Instance* k = t.s.world.create(*key, 0, 0);
+    O_key_father* k = t.s.world.create<O_key_3>(0, 0);
     ASSERT_NE(k, nullptr);
     t.g.zhandou_restart = 1;
     t.s.run(2);

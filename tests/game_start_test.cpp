@@ -11,6 +11,7 @@
 #include "heroes/player_hp.h"
 #include "heroes/player_records.h"
 #include "heroes/target.h"
+#include "runs/run_ui.h"
 #include "shell/game_manager.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
@@ -178,11 +179,15 @@ TEST(GameStart, ManagerCreatesItsFontsAndTheInterfaceObjects) {
             EXPECT_EQ(i->depth, g.show_sale2);
         }
     }
-    // The run gauges, the defeat panel and the exit button are hidden too, once they are in the game.
-    for (const char* name : {"O_ui_guaiwu_timer", "O_ui_treasurebox_timer", "O_fail", "PLAYER_UI_exit"})
-        if (const eng::ObjectType* t = eng::Registry::get().find(name)) {
-            EXPECT_FALSE(s.world.exists(*t)) << name;
+    // The run gauges, the defeat panel and the exit button wait deactivated too.
+    int hidden = 0;
+    for (eng::Instance* i : s.world.all_instances())
+        if (i->is_a<O_ui_guaiwu_timer>() || i->is_a<O_ui_treasurebox_timer>() || i->is_a<O_fail>() ||
+            i->is_a<PLAYER_UI_exit>()) {
+            EXPECT_FALSE(i->active()) << i->object_name();
+            ++hidden;
         }
+    EXPECT_EQ(hidden, 4);
 
     // Only the target marker is active after start-up; with no enemy about, the first frame removes it.
     const O_ui_target* marker = s.first<O_ui_target>();

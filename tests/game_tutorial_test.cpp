@@ -1,6 +1,9 @@
 // The first-start tutorial pages and the newcomer gift.
 #include <string>
 
+#include "loot/counters.h"
+#include "loot/equipment.h"
+#include "loot/items.h"
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
@@ -75,6 +78,7 @@ TEST(Tutorial, FirstPageBringsTheGiftToTheMiddleOfTheScreen) {
 
 TEST(Tutorial, GiftOpensOnceAndSpillsOneSetOfContents) {
     sim::Sim s;
+    C_equip_list(s.world);
     auto* gift = s.world.create<O_xinshou_gift>(272, 341);
     s.run(10);
     EXPECT_EQ(gift->image_index, 0) << "no animation until tapped";
@@ -88,22 +92,15 @@ TEST(Tutorial, GiftOpensOnceAndSpillsOneSetOfContents) {
     for (int f = 0; f < 240 && ref.get(s.world); ++f) s.run();
     ASSERT_EQ(ref.get(s.world), nullptr) << "the gift goes when its opening ends";
     // Counted in the frame of the spill, while the coins are still in flight.
-    auto count_named = [&](const char* name) {
-        const eng::ObjectType* t = eng::Registry::get().find(name);
-        return t ? s.world.count(*t) : -1;
-    };
-    const int coins = count_named("O_ui_gold");
-    if (coins >= 0) {
-        EXPECT_GE(coins, 20);
-        EXPECT_LE(coins, 50);
-    }
-    int books = 0;
-    for (const char* b : {"O_zhuanzhi_zhanshi", "O_zhuanzhi_sheshou", "O_zhuanzhi_cike", "O_zhuanzhi_fashi",
-                          "O_zhuanzhi_mushi"})
-        books += std::max(0, count_named(b));
-    if (eng::Registry::get().find("O_zhuanzhi_zhanshi")) {
-        EXPECT_EQ(books, 2);
-    }
+    const int coins = s.count<O_ui_gold>();
+    EXPECT_GE(coins, 20);
+    EXPECT_LE(coins, 50);
+    EXPECT_EQ(s.count<O_equip_zhuanzhi>(), 2);
+    ASSERT_EQ(s.count<O_equip_father>(), 1);
+    O_equip_father* piece = s.first<O_equip_father>();
+    EXPECT_EQ(piece->level, 11);
+    EXPECT_EQ(piece->equip_nandu, 2);
+    for (double* roll : piece->rolls()) EXPECT_DOUBLE_EQ(*roll, 1.2);
     const int sounds = s.audio.count_calls("play", "drop_gold_duo");
     EXPECT_GE(sounds, 20);
     s.run(120);
