@@ -39,10 +39,7 @@ void tz_stock_box::draw() {
     Globals& gl = g();
     eng::Canvas& c = world().canvas();
     draw_self();
-    if (gl.mouse == eng::InstanceRef(this)) {
-        const int cursor = eng::spr("S_moues");
-        if (cursor >= 0) c.sprite(cursor, clock_frame<speed_6>(world()), x, y - mouse_offset);
-    }
+    UI_selection_cursor(*this, mouse_offset);
     if (gl.stock_open == 0) {
         eng::TextStyle st;
         st.font = gl.num;

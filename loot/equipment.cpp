@@ -42,7 +42,7 @@ void O_equip_father::create() {
     image_xscale = image_yscale = 1.5;
     image_speed = 0;
     des_timer = 3600;
-    col_0 = 13487565, col_1 = 13391872, col_2 = 10046324, col_3 = 65535;
+    col_0 = 13487565, col_1 = 13391872, col_2 = 10046324, col_3 = eng::c_yellow;
     ptcol = 8421504;
     depth = g().show_equip;
     wuqi_num = row_.wuqi_num;

@@ -24,7 +24,7 @@ public:
     int ptcol = 8421504;
     // Tooltip line colours by grade, and the four grade colours.
     int hp_color = 13487565, atk_color = 13487565, hitspeed_color = 13487565, critical_color = 13487565;
-    int col_0 = 13487565, col_1 = 13391872, col_2 = 10046324, col_3 = 65535;
+    int col_0 = 13487565, col_1 = 13391872, col_2 = 10046324, col_3 = eng::c_yellow;
     double em_1 = 0, em_2 = 0, em_3 = 0, em_4 = 0;  // sparkle emitter handles
     double des_timer = 3600;
     double drag_offsetX = 0, drag_offsetY = 0, save_x = 0, save_y = 0;

@@ -85,7 +85,7 @@ void shop_father::draw() {
     if (can_buy != 1) return;
     eng::TextStyle st;
     st.font = g().num;
-    st.color = 65535;
+    st.color = eng::c_yellow;
     st.xscale = st.yscale = 0.6;
     st.halign = eng::HAlign::Center;
     world().canvas().text(x, y + 30, std::to_string(static_cast<long long>(item_value)), st);

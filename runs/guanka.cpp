@@ -9,7 +9,7 @@
 #include "heroes/player_father.h"
 #include "runs/keys.h"
 #include "runs/run_ui.h"
-#include "shell/clocks.h"
+#include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
@@ -29,10 +29,7 @@ void O_GUANKA::step() {
 
 void O_GUANKA::draw() {
     draw_self();
-    if (g().mouse == eng::InstanceRef(this)) {
-        const int cursor = eng::spr("S_moues");
-        if (cursor >= 0) world().canvas().sprite(cursor, clock_frame<speed_6>(world()), x, y - mouse_offset);
-    }
+    UI_selection_cursor(*this, mouse_offset);
 }
 
 // The hub side of a levelling run's start: the waves come with the levelling ground itself.
@@ -84,7 +81,7 @@ void O_guanka_level::draw() {
     draw_self();
     eng::TextStyle st;
     st.font = g().num;
-    st.color = 65535;
+    st.color = eng::c_yellow;
     st.halign = eng::HAlign::Center;
     st.valign = eng::VAlign::Middle;
     world().canvas().text(x, y, std::to_string(static_cast<long long>(g().enemy_level_lianji)), st);

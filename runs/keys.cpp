@@ -131,15 +131,12 @@ void O_key_father::draw() {
     if (badge >= 0) c.sprite(badge, 0, x - (gl.key_level < 10 ? 40 : 50), y - 3);
     if (gl.zhandou_restart != 0) return;
 
-    if (selected) {
-        const int cursor = eng::spr("S_moues");
-        if (cursor >= 0) c.sprite(cursor, clock_frame<speed_6>(world()), x, y - mouse_offset);
-    }
+    UI_selection_cursor(*this, mouse_offset);
     const int charge = eng::spr("key_timer");
     const double icon_frame = clock_frame<speed_34>(world());
     eng::TextStyle st;
     st.font = gl.num;
-    st.color = 4235519;
+    st.color = c_orange;
     st.xscale = st.yscale = 0.5;
     const std::string countdown = whole(key_min) + ":" + whole(std::ceil(key_second / 60));
     if (key_num >= 2) {
@@ -246,7 +243,7 @@ void O_key_level::draw() {
     const double lv = g().key_level;
     eng::TextStyle st;
     st.font = g().num;
-    st.color = 65535;
+    st.color = eng::c_yellow;
     st.xscale = st.yscale = 1.3;
     world().canvas().text(x + (lv < 10 ? 18 : lv < 100 ? 12 : 6), y - 16, whole(lv), st);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "shell/clocks.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
@@ -19,13 +20,18 @@ REGISTER_OBJECT(shop_effect)
 REGISTER_OBJECT(gift_effect)
 
 namespace {
-constexpr int c_orange = 4235519;  // red 255, green 160, blue 64
-
 double fill_of(double v, double m) {
     if (!(m > 0)) return 0;  // a bar with no maximum is empty, not a division by zero
     return std::clamp(v / m, 0.0, 1.0);
 }
 }  // namespace
+
+void UI_selection_cursor(const eng::Instance& self, double mouse_offset) {
+    eng::World& w = self.world();
+    if (w.g().mouse != eng::InstanceRef(&self)) return;
+    const int cursor = eng::spr("S_moues");
+    if (cursor >= 0) w.canvas().sprite(cursor, clock_frame<speed_6>(w), self.x, self.y - mouse_offset);
+}
 
 void S_particle(eng::Instance& self, double size_min, double size_max, double speed_min, double speed_max,
                 double life_min, double life_max, int count) {

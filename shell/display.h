@@ -9,6 +9,9 @@ namespace eng {
 class World;
 }
 
+// The game's orange of toasts, speech labels and key countdowns: red 255, green 160, blue 64.
+inline constexpr int c_orange = 4235519;
+
 // One burst of square particles at the caller (sizes, speeds in pixels per frame, lives in frames).
 void S_particle(eng::Instance& self, double size_min, double size_max, double speed_min, double speed_max,
                 double life_min, double life_max, int count);
@@ -24,6 +27,10 @@ void UI_hp_bar_2(eng::Instance& self, double v, double m, double x1, double y1, 
 // Box relative to the caller, filled from the bottom.
 void UI_timer_bar(eng::Instance& self, double v, double m, double x1, double y1, double x2, double y2,
                   int c_empty, int c_full);
+
+// The pulsing selection cursor mouse_offset above the caller while it is the selected hub object
+// (the global mouse).
+void UI_selection_cursor(const eng::Instance& self, double mouse_offset);
 
 // Both scales at once.
 void UI_image_scalse(eng::Instance& self, double scale);
@@ -54,7 +61,7 @@ class TEXT : public eng::Instance {
 public:
     std::string text_letter = "!!";
     double timer = 300;
-    int text_col = 4235519;
+    int text_col = c_orange;
     FIELDS(text_letter, timer, text_col)
     void create() override;
     void step() override;

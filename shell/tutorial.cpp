@@ -65,7 +65,7 @@ void O_xinshou_gift::create() {
     t.size_min = 0.05, t.size_max = 0.2;
     t.colors[0] = eng::make_color_rgb(205, 205, 205);
     t.colors[1] = eng::c_white;
-    t.colors[2] = eng::make_color_rgb(255, 255, 0);
+    t.colors[2] = eng::c_yellow;
     t.color_stops = 3;
     t.speed_min = 0.3, t.speed_max = 1.5;
     t.dir_min = t.dir_max = 90;
