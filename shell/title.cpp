@@ -141,9 +141,14 @@ void tz_bg6::create() {
     step();
 }
 
-// The start button tells a returning player from a newcomer.
+// The start button tells a returning player from a newcomer. Nothing in the title room writes the
+// save, so the disk is asked when the button is made and once a second after, not every frame.
 void tz_bg6::step() {
-    sprite_index = eng::spr(world().files().exists("player1_save") ? "tzbg_6_1" : "tzbg_6");
+    if (!looked_ || world().frame() % eng::frames_per_second == 0) {
+        saved_ = world().files().exists("player1_save");
+        looked_ = true;
+    }
+    sprite_index = eng::spr(saved_ ? "tzbg_6_1" : "tzbg_6");
 }
 
 // The title room is built anew on every return, with a new loop of the title track, so the old loop is

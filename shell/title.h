@@ -76,6 +76,9 @@ public:
 
 protected:
     int number() const override { return 1; }
+
+private:
+    bool looked_ = false, saved_ = false;  // whether the game was saved, as last asked of the disk
 };
 class tz_bg7 : public tz_button_father {  // exit
     OBJECT(tz_bg7, tz_button_father)

@@ -95,6 +95,16 @@ TEST(TitleRoom, StartButtonShowsWhetherTheGameWasSaved) {
     }
 }
 
+TEST(TitleRoom, StartButtonSeesASaveWrittenAfterTheRoomWasBuiltWithinASecond) {
+    sim::Sim s;
+    ASSERT_TRUE(s.world.enter_room("title"));
+    s.run(5);
+    ASSERT_EQ(s.first<tz_bg6>()->sprite_index, eng::spr("tzbg_6"));
+    s.files.write("player1_save", "{}");
+    s.run(60);
+    EXPECT_EQ(s.first<tz_bg6>()->sprite_index, eng::spr("tzbg_6_1"));
+}
+
 TEST(TitleRoom, ButtonsStartExitAndIntroduce) {
     {
         Title t;
