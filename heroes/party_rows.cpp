@@ -123,8 +123,9 @@ void party_row_button::destroy() {
     auto lay = [&](int class_id, double cx) {
         auto it = icons.find(class_id);
         if (it == icons.end() || !it->second) return;
-        auto* card = static_cast<Player_icon_father*>(world().create(*it->second, cx, y));
-        if (!card) return;
+        eng::Instance* made = world().create(*it->second, cx, y);
+        if (!made || !made->is_a<Player_icon_father>()) return;
+        auto* card = static_cast<Player_icon_father*>(made);
         card->skill_1_level = PLAYER_level_read(class_id, rec_skill_1, rec);
         card->skill_2_level = PLAYER_level_read(class_id, rec_skill_2, rec);
         card->skill_3_level = PLAYER_level_read(class_id, rec_skill_3, rec);

@@ -64,8 +64,9 @@ void shop_father::put_out() {
     w.each<O_equip_father>([&](O_equip_father& e) {
         if (e.can_tap == 0 && e.gensui == number()) w.destroy(&e);
     });
-    auto* piece = static_cast<O_equip_father*>(w.create(*it->second, x, y));
-    if (!piece) return;
+    eng::Instance* made = w.create(*it->second, x, y);
+    if (!made || !made->is_a<O_equip_father>()) return;
+    auto* piece = static_cast<O_equip_father*>(made);
     eng::Random& r = w.rng();
     piece->level = gl.shop_level + static_cast<double>(r.irandom(row_.level_min, row_.level_max));
     piece->equip_nandu = row_.tier;
