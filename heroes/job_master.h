@@ -8,3 +8,9 @@ class shop_1 : public BG_move {
 public:
     void create() override;
 };
+
+// The job-change panel. While its picture covers the point (160, 300), a tap on a hero does not open
+// the skill panel; the job change itself comes with the job-change code.
+class PLAYER_UI_zhuanzhi : public eng::Instance {
+    OBJECT(PLAYER_UI_zhuanzhi, eng::Instance)
+};

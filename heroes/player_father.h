@@ -13,6 +13,8 @@ public:
     double skill_1_level = 0, skill_2_level = 0, skill_3_level = 0, skill_4_level = 0;
     double skill_maxnum = 1;
     double can_zhuanzhi = 0, can_save = 0, can_ui = 1;
+    eng::InstanceRef skill_1, skill_2, skill_3, skill_4;  // its skill panel entries, slots 1 to 4
     FIELDS(date, player_number, player_style, level, level_max, Exp_min, Exp_max, skill_1_level,
-           skill_2_level, skill_3_level, skill_4_level, skill_maxnum, can_zhuanzhi, can_save, can_ui)
+           skill_2_level, skill_3_level, skill_4_level, skill_maxnum, can_zhuanzhi, can_save, can_ui, skill_1,
+           skill_2, skill_3, skill_4)
 };

@@ -1,17 +1,96 @@
 #include "skills/skill_panel.h"
 
+#include <string>
+
 #include "engine/sprites.h"
+#include "heroes/job_master.h"
+#include "heroes/player_father.h"
+#include "runs/guanka.h"
+#include "shell/clocks.h"
 #include "shell/globals.h"
+#include "shell/sound.h"
+#include "skills/skill_table.h"
 
 REGISTER_OBJECT(PLAYER_UI_MAIN)
 REGISTER_OBJECT(player_ui_choice)
+REGISTER_FAMILY(skill_point_button)
 REGISTER_OBJECT(PLAYER_UI_skill_jia)
 REGISTER_OBJECT(PLAYER_UI_skill_jian)
-REGISTER_FAMILY(Player_father_skill_ui)
-REGISTER_FAMILY(Player_father_skill_ui_zhudong)
-REGISTER_FAMILY(Player_father_skill_ui_beidong)
 REGISTER_FAMILY(Player_father_skill_zhudong)
 REGISTER_FAMILY(Player_father_skill_beidong)
+
+namespace {
+
+// The panel's own text colour (red 0, green 104, blue 171), for its texts and its entries' only.
+constexpr int panel_blue = 11233280;
+
+// The class picker's icon of each class id.
+const char* const class_icons[15] = {
+    "S_player_icon_zhanshi",  "S_player_icon_sheshou", "S_player_icon_cike",       "S_player_icon_fashi",
+    "S_player_icon_mushi",    "S_player_icon_kuangbao", "S_player_icon_qishi",     "S_player_icon_hanbin",
+    "S_player_icon_shouliezhe", "S_player_icon_shuangdao", "S_player_icon_guijianshi", "S_player_icon_leidian",
+    "S_player_icon_huoyan",   "S_player_icon_shenmu",  "S_player_icon_anmu"};
+
+Player_father* hero_of(const eng::World& w, eng::InstanceRef r) {
+    eng::Instance* i = r.get(w);
+    return i && i->is_a<Player_father>() ? static_cast<Player_father*>(i) : nullptr;
+}
+
+void activate_ref(eng::World& w, eng::InstanceRef r) {
+    if (eng::Instance* i = r.get_any(w)) w.activate(i);
+}
+
+}  // namespace
+
+// ---- opening and closing ----
+
+bool skill_panel_may_open(const Player_father& hero) {
+    const eng::World& w = hero.world();
+    return w.exists<O_GUANKA>() && hero.speed == 0 && hero.g().zhandou_restart == 0 &&
+           !w.instance_position<PLAYER_UI_zhuanzhi>(160, 300);
+}
+
+void skill_panel_show(Player_father& hero) {
+    eng::World& w = hero.world();
+    w.deactivate<Player_father_skill_ui>();
+    w.activate<PLAYER_UI_MAIN>();
+    PLAYER_UI_MAIN* panel = w.first<PLAYER_UI_MAIN>();
+    if (!panel) return;
+    panel->player_number = hero.player_number;
+    panel->shown_hero = &hero;
+    activate_ref(w, hero.skill_1);
+    activate_ref(w, hero.skill_2);
+    activate_ref(w, hero.skill_3);
+    if (hero.player_style == 2) activate_ref(w, hero.skill_4);
+}
+
+void skill_panel_hero_tap(Player_father& hero) {
+    Globals& gl = hero.g();
+    gl.player_choice = &hero;
+    gl.player_ui_skill_choice.clear();
+    if (!skill_panel_may_open(hero)) return;
+    sound_play(hero, "ui_button");
+    skill_panel_show(hero);
+}
+
+void skill_panel_close(eng::World& w) {
+    w.deactivate<PLAYER_UI_MAIN>();
+    w.deactivate<Player_father_skill_ui>();
+    w.deactivate<PLAYER_UI_skill_jia>();
+    w.deactivate<PLAYER_UI_skill_jian>();
+    w.deactivate<player_ui_choice>();
+}
+
+bool skill_panel_open(const eng::World& w) {
+    return w.exists<PLAYER_UI_MAIN>();
+}
+
+Player_father* skill_panel_hero(const eng::World& w) {
+    const PLAYER_UI_MAIN* panel = w.first<PLAYER_UI_MAIN>();
+    return panel ? hero_of(w, panel->shown_hero) : nullptr;
+}
+
+// ---- the panel ----
 
 void PLAYER_UI_MAIN::create() {
     sprite_index = eng::spr("s_player_ui_main");
@@ -22,6 +101,53 @@ void PLAYER_UI_MAIN::create() {
     world().deactivate(this);
 }
 
+void PLAYER_UI_MAIN::step() {
+    eng::World& w = world();
+    Globals& gl = g();
+    // The panel always shows the selected hero: when the selection moved on without a tap that could
+    // switch the panel (a hero still sliding in, a new hero) or the hero is gone, it follows the
+    // selection where it may and closes otherwise.
+    Player_father* shown = hero_of(w, shown_hero);
+    Player_father* chosen = hero_of(w, gl.player_choice);
+    if (!shown || chosen != shown) {
+        if (chosen && skill_panel_may_open(*chosen)) {
+            gl.player_ui_skill_choice.clear();
+            skill_panel_show(*chosen);
+        } else {
+            skill_panel_close(w);
+            return;
+        }
+    }
+    if (player_number >= 0 && player_number <= 4) gl.player_zhuanzhi = player_number + 1;
+}
+
+void PLAYER_UI_MAIN::draw() {
+    eng::World& w = world();
+    Globals& gl = g();
+    eng::Canvas& c = w.canvas();
+    draw_self();
+    const int cls = static_cast<int>(player_number);
+    if (cls >= 0 && cls < 15) c.sprite(eng::spr(class_icons[cls]), 0, 225, 180, 1.5, 1.5);
+    if (const Player_father* hero = hero_of(w, shown_hero)) {
+        eng::TextStyle st;
+        st.font = gl.letter;
+        st.color = panel_blue;
+        st.xscale = st.yscale = 0.6;
+        st.wrap_width = 200;
+        st.line_sep = 30;
+        c.text(x - 55, y - 75, "剩余技能点数:" + skill_number_text(hero->skill_maxnum), st);
+    }
+}
+
+void PLAYER_UI_MAIN::global_tap() {
+    eng::World& w = world();
+    const double px = w.input().x, py = w.input().y;
+    if (contains_point(px, py) || w.instance_position<Player_father>(px, py)) return;
+    skill_panel_close(w);
+}
+
+// ---- the frame around the chosen entry ----
+
 void player_ui_choice::create() {
     sprite_index = eng::spr("s_player_ui_choice");
     image_xscale = image_yscale = 1.6;
@@ -29,20 +155,109 @@ void player_ui_choice::create() {
     world().deactivate(this);
 }
 
-void PLAYER_UI_skill_jia::create() {
-    sprite_index = eng::spr("s_player_ui_skill_jia");
+void player_ui_choice::end_step() {
+    if (const eng::Instance* e = g().player_ui_skill_choice.get(world())) {
+        x = e->x - 5;
+        y = e->y - 4;
+    }
+}
+
+void player_ui_choice::draw() {
+    const eng::Instance* e = g().player_ui_skill_choice.get(world());
+    if (e && e->is_a<Player_father_skill_ui>()) draw_self();
+}
+
+// ---- skill points ----
+
+void skill_point_button::setup(double price) {
+    value = price;
     image_xscale = image_yscale = 2;
     image_speed = 0;
+    image_index = 0;
     depth = g().show_sale2;
+}
+
+void skill_point_button::pressed() {
+    sound_play(*this, "ui_button_7");
+    image_index = 1;
+}
+
+void skill_point_button::global_released() {
+    image_index = 0;
+}
+
+void skill_point_button::released() {
+    eng::World& w = world();
+    Globals& gl = g();
+    Player_father* hero = skill_panel_hero(w);
+    const eng::Instance* entry = gl.player_ui_skill_choice.get(w);
+    // Skill levels stay as they are while a run is on, even when it started with the panel open.
+    if (hero && entry && entry->is_a<Player_father_skill_ui>() && gl.zhandou_restart == 0 &&
+        gl.money >= value) {
+        const double cap = static_cast<const Player_father_skill_ui*>(entry)->level_max;
+        double* level = nullptr;
+        switch (skill_ui_slot(*entry)) {
+            case 1: level = &hero->skill_1_level; break;
+            case 2: level = &hero->skill_2_level; break;
+            case 3: level = &hero->skill_3_level; break;
+            case 4: level = &hero->skill_4_level; break;
+            default: break;
+        }
+        if (level && apply(*hero, *level, cap)) gl.money -= value;
+    }
+    image_index = 0;
+    sound_play(w, "ui_button_2");
+}
+
+void PLAYER_UI_skill_jia::create() {
+    sprite_index = eng::spr("s_player_ui_skill_jia");
+    setup(0);
     world().deactivate(this);
+}
+
+void PLAYER_UI_skill_jia::step() {
+    if (const PLAYER_UI_MAIN* panel = world().first<PLAYER_UI_MAIN>()) {
+        x = panel->x - 20;
+        y = panel->y + 160;
+    }
+}
+
+bool PLAYER_UI_skill_jia::apply(Player_father& hero, double& level, double level_max) {
+    if (level >= level_max || hero.skill_maxnum <= 0) return false;
+    level += 1;
+    hero.skill_maxnum -= 1;
+    return true;
 }
 
 void PLAYER_UI_skill_jian::create() {
     sprite_index = eng::spr("s_player_ui_skill_jian");
-    image_xscale = image_yscale = 2;
-    image_speed = 0;
-    depth = g().show_sale2;
+    setup(500);
     x = 198;
     y = 262;
     world().deactivate(this);
+}
+
+void PLAYER_UI_skill_jian::step() {
+    if (const PLAYER_UI_MAIN* panel = world().first<PLAYER_UI_MAIN>()) {
+        x = panel->x + 80;
+        y = panel->y + 160;
+    }
+}
+
+bool PLAYER_UI_skill_jian::apply(Player_father& hero, double& level, double) {
+    if (level <= 0) return false;
+    level -= 1;
+    hero.skill_maxnum += 1;
+    return true;
+}
+
+void PLAYER_UI_skill_jian::draw() {
+    eng::World& w = world();
+    eng::Canvas& c = w.canvas();
+    draw_self();
+    c.sprite(eng::spr("S_ui_gold"), clock_frame<speed_8>(w), x - 35, y - 53, 4, 4);
+    eng::TextStyle st;
+    st.font = g().num;
+    st.color = eng::c_black;
+    c.text(x - 15, y - 63, "-" + skill_number_text(value), st);
 }
