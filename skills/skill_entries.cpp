@@ -126,11 +126,20 @@ void Player_father_skill_ui::follow(int slot) {
     Player_father* hero = skill_panel_hero(world());
     if (!hero) return;
     switch (slot) {
-        case 1: level = hero->skill_1_level; break;
-        case 2: level = hero->skill_2_level; break;
-        case 3: level = hero->skill_3_level; break;
-        case 4: level = hero->skill_4_level; break;
-        default: break;
+        case 1:
+            level = hero->skill_1_level;
+            break;
+        case 2:
+            level = hero->skill_2_level;
+            break;
+        case 3:
+            level = hero->skill_3_level;
+            break;
+        case 4:
+            level = hero->skill_4_level;
+            break;
+        default:
+            break;
     }
 }
 

@@ -26,10 +26,11 @@ constexpr int panel_blue = 11233280;
 
 // The class picker's icon of each class id.
 const char* const class_icons[15] = {
-    "S_player_icon_zhanshi",  "S_player_icon_sheshou", "S_player_icon_cike",       "S_player_icon_fashi",
-    "S_player_icon_mushi",    "S_player_icon_kuangbao", "S_player_icon_qishi",     "S_player_icon_hanbin",
-    "S_player_icon_shouliezhe", "S_player_icon_shuangdao", "S_player_icon_guijianshi", "S_player_icon_leidian",
-    "S_player_icon_huoyan",   "S_player_icon_shenmu",  "S_player_icon_anmu"};
+    "S_player_icon_zhanshi",   "S_player_icon_sheshou",    "S_player_icon_cike",
+    "S_player_icon_fashi",     "S_player_icon_mushi",      "S_player_icon_kuangbao",
+    "S_player_icon_qishi",     "S_player_icon_hanbin",     "S_player_icon_shouliezhe",
+    "S_player_icon_shuangdao", "S_player_icon_guijianshi", "S_player_icon_leidian",
+    "S_player_icon_huoyan",    "S_player_icon_shenmu",     "S_player_icon_anmu"};
 
 Player_father* hero_of(const eng::World& w, eng::InstanceRef r) {
     eng::Instance* i = r.get(w);
@@ -197,11 +198,20 @@ void skill_point_button::released() {
         const double cap = static_cast<const Player_father_skill_ui*>(entry)->level_max;
         double* level = nullptr;
         switch (skill_ui_slot(*entry)) {
-            case 1: level = &hero->skill_1_level; break;
-            case 2: level = &hero->skill_2_level; break;
-            case 3: level = &hero->skill_3_level; break;
-            case 4: level = &hero->skill_4_level; break;
-            default: break;
+            case 1:
+                level = &hero->skill_1_level;
+                break;
+            case 2:
+                level = &hero->skill_2_level;
+                break;
+            case 3:
+                level = &hero->skill_3_level;
+                break;
+            case 4:
+                level = &hero->skill_4_level;
+                break;
+            default:
+                break;
         }
         if (level && apply(*hero, *level, cap)) gl.money -= value;
     }

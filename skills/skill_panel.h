@@ -11,7 +11,7 @@ class Player_father;
 class PLAYER_UI_MAIN : public eng::Instance {
     OBJECT(PLAYER_UI_MAIN, eng::Instance)
 public:
-    double player_number = 0;  // class id whose icon the panel shows
+    double player_number = 0;     // class id whose icon the panel shows
     eng::InstanceRef shown_hero;  // the hero whose skills it shows; the selected hero while open
     FIELDS(player_number, shown_hero)
     void create() override;
@@ -71,8 +71,8 @@ protected:
 class Player_father_skill_ui : public eng::Instance {
     OBJECT(Player_father_skill_ui, eng::Instance)
 public:
-    double level = 0;       // the shown hero's level of this skill
-    double level_max = 10;  // the cap the skill up button keeps to
+    double level = 0;         // the shown hero's level of this skill
+    double level_max = 10;    // the cap the skill up button keeps to
     eng::InstanceRef father;  // the hero the entry belongs to
     FIELDS(level, level_max, father)
     void create() override;

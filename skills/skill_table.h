@@ -15,7 +15,7 @@ struct SkillNumber {
 
 // One part of a description: a text shown as it stands (blanks included), or a number.
 struct SkillTextPart {
-    SkillTextPart(const char* t) : text(t) {}                // NOLINT: the table reads as text
+    SkillTextPart(const char* t) : text(t) {}                  // NOLINT: the table reads as text
     SkillTextPart(SkillNumber n) : is_number(true), num(n) {}  // NOLINT: and numbers
     const char* text = "";
     bool is_number = false;
@@ -23,10 +23,10 @@ struct SkillTextPart {
 };
 
 struct SkillRow {
-    const char* entry;  // the panel entry object
-    int class_id;       // 0..14, as the hero's player_number
-    int slot;           // 1 the active skill, 2..4 the passives
-    const char* stem;   // icon stem: the icon is the sprite "<stem>_<slot>"
+    const char* entry;                       // the panel entry object
+    int class_id;                            // 0..14, as the hero's player_number
+    int slot;                                // 1 the active skill, 2..4 the passives
+    const char* stem;                        // icon stem: the icon is the sprite "<stem>_<slot>"
     std::vector<SkillTextPart> description;  // empty: the entry shows only its icon
 };
 

@@ -6,7 +6,8 @@ std::string wrap_at_blanks(eng::Canvas& c, const std::string& text, const eng::T
     plain.wrap_width = -1;
     auto fits = [&](const std::string& line) {
         const size_t end = line.find_last_not_of(' ');
-        return c.text_width(end == std::string::npos ? std::string() : line.substr(0, end + 1), plain) <= width;
+        return c.text_width(end == std::string::npos ? std::string() : line.substr(0, end + 1), plain) <=
+               width;
     };
     std::string out, cur;
     for (size_t i = 0; i < text.size();) {

@@ -185,9 +185,9 @@ TEST(SkillTable, AHeroTakesItsEntriesAlongAndNoneLingerBehindAGoneHero) {
 
 TEST(SkillText, NumbersReadWholeOrWithTwoDecimals) {
     const std::pair<double, const char*> cases[] = {
-        {2, "2"},         {0, "0"},         {250, "250"},         {0.1, "0.10"},  {9.5, "9.50"},
-        {1.5, "1.50"},    {0.1 * 1230, "123"}, {0.1 * 1234, "123.40"}, {0.1 * 3, "0.30"}, {-1, "-1"},
-        {0.5 * 3, "1.50"}};
+        {2, "2"},          {0, "0"},      {250, "250"},        {0.1, "0.10"},
+        {9.5, "9.50"},     {1.5, "1.50"}, {0.1 * 1230, "123"}, {0.1 * 1234, "123.40"},
+        {0.1 * 3, "0.30"}, {-1, "-1"},    {0.5 * 3, "1.50"}};
     for (auto [v, text] : cases) EXPECT_EQ(skill_number_text(v), text) << v;
 }
 
@@ -246,7 +246,8 @@ TEST(SkillText, LinesBreakOnlyAfterBlanksAndKeepThem) {
     for (size_t p = lines.find('\n'); p != std::string::npos; p = lines.find('\n', p + 1))
         EXPECT_EQ(lines[p - 1], ' ') << lines;
     // A word wider than the line stays whole.
-    EXPECT_EQ(wrap_at_blanks(c, "每次攻击获得每次攻击获得每次攻击获得", st, 100), "每次攻击获得每次攻击获得每次攻击获得");
+    EXPECT_EQ(wrap_at_blanks(c, "每次攻击获得每次攻击获得每次攻击获得", st, 100),
+              "每次攻击获得每次攻击获得每次攻击获得");
     EXPECT_EQ(wrap_at_blanks(c, "", st, 200), "");
 }
 
@@ -417,7 +418,8 @@ TEST(SkillEntries, StandInTheColumnWithTheHerosLevels) {
     Player_father_skill_ui* first = s.entry(*h, 1);
     bool placed = false;
     for (const auto& op : s.drawn(eng::DrawOp::Text))
-        placed |= op.text == "3" && std::abs(op.x - (first->x - 27)) < 1e-6 && std::abs(op.y - (first->y + 14)) < 1e-6;
+        placed |= op.text == "3" && std::abs(op.x - (first->x - 27)) < 1e-6 &&
+                  std::abs(op.y - (first->y + 14)) < 1e-6;
     EXPECT_TRUE(placed);
 
     s.tap_hero(*twin);
@@ -466,12 +468,11 @@ TEST(SkillEntries, ThePriestsHealFollowsThePartyMaximumWhileOpen) {
     s.choose(*h, 1);
     s.gl().player_max_hp = 1234;
     s.run(1);
-    EXPECT_TRUE(s.drew_text("治疗自己， 治疗量为 基础治疗123.40 +攻击力的400%") ||
-                [&] {
-                    for (const auto& t : s.texts())
-                        if (unwrapped(t) == "治疗自己， 治疗量为 基础治疗123.40 +攻击力的400%") return true;
-                    return false;
-                }());
+    EXPECT_TRUE(s.drew_text("治疗自己， 治疗量为 基础治疗123.40 +攻击力的400%") || [&] {
+        for (const auto& t : s.texts())
+            if (unwrapped(t) == "治疗自己， 治疗量为 基础治疗123.40 +攻击力的400%") return true;
+        return false;
+    }());
     s.gl().player_max_hp = 2000;
     s.run(1);
     bool now = false;

@@ -1,0 +1,181 @@
+// The skill panel as the player sees it, rendered offscreen to PNG and probed by colour: the panel,
+// its class icon, the points line, the entries and the chosen entry's description.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/files.h"
+#include "engine/sdl/painter.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sprites.h"
+#include "engine/world.h"
+#include "heroes/party_rows.h"
+#include "heroes/player_father.h"
+#include "shell/globals.h"
+#include "skills/skill_list.h"
+#include "skills/skill_panel.h"
+#include "skills/skill_table.h"
+#include "tests/sim.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class t_shot_hero : public Player_father {
+    OBJECT(t_shot_hero, Player_father)
+public:
+    void create() override { sprite_index = eng::spr("s_player_row"); }
+    void step() override {
+        skill_maxnum = level - skill_1_level - skill_2_level - skill_3_level - skill_4_level;
+    }
+    void tap() override { skill_panel_hero_tap(*this); }
+};
+
+}  // namespace
+
+REGISTER_OBJECT(t_shot_hero)
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Shot {
+public:
+    explicit Shot(const fs::path& p) {
+        SDL_Surface* raw = IMG_Load(p.string().c_str());
+        if (raw) s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(raw);
+    }
+    ~Shot() { SDL_FreeSurface(s_); }
+    bool ok() const { return s_ != nullptr; }
+    Rgb at(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(s_->pixels) + y * s_->pitch + x * 3;
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels in the box close to the colour.
+    int count(int x1, int y1, int x2, int y2, Rgb c, int tol) const {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) {
+                Rgb p = at(x, y);
+                n += std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol;
+            }
+        return n;
+    }
+
+private:
+    SDL_Surface* s_ = nullptr;
+};
+
+const Rgb panel_blue{0, 104, 171};
+
+struct Scene {
+    std::unique_ptr<eng::sdl::Display> display;
+    eng::NullAudio audio;
+    std::string dir = sim::temp_dir();
+    eng::Files files{dir};
+    std::unique_ptr<eng::World> world;
+
+    Scene() {
+        std::string err;
+        display = eng::sdl::Display::open_offscreen(err);
+        EXPECT_TRUE(display) << err;
+        if (!display) return;
+        world = std::make_unique<eng::World>(eng::Services{&display->canvas(), &audio, &files}, 1);
+        EXPECT_TRUE(world->enter_room("game"));
+        world->tick();
+        world->deactivate<party_row_button>();
+        // The first-start tutorial would lie over the panel.
+        world->deactivate(*eng::Registry::get().find("first_game_father"));
+    }
+    ~Scene() {
+        world.reset();
+        display.reset();
+        eng::sdl::close_painter_fonts();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    t_shot_hero* hero(int class_id, int row, double level) {
+        auto* h = world->create<t_shot_hero>(10, party_row_y(row));
+        h->player_number = class_id;
+        h->player_style = class_id >= 5 ? 2 : 1;
+        h->level = level;
+        const int r = skill_first_row(class_id);
+        if (h->player_style == 2)
+            PLAYER_skill_ui_create_2(*h, r, r + 1, r + 2, r + 3);
+        else
+            PLAYER_skill_ui_create(*h, r, r + 1, r + 2);
+        return h;
+    }
+    void tap(double x, double y) {
+        world->pointer_press(x, y);
+        world->tick();
+        world->pointer_release(x, y);
+        world->tick();
+    }
+    fs::path render(const std::string& name) {
+        world->tick();
+        fs::path out = fs::path(FIVEROWS_TEST_OUT);
+        fs::create_directories(out);
+        out /= name;
+        EXPECT_TRUE(display->save_png(out.string()));
+        return out;
+    }
+};
+
+// Probes shared by both shots: the parchment panel, the blue points line and description, the icon.
+void expect_panel(const Shot& s, bool with_description) {
+    // Parchment inside the panel, dusk outside it.
+    EXPECT_GT(s.count(420, 560, 440, 600, Rgb{235, 215, 170}, 40), 300);
+    EXPECT_GT(s.count(217, 336, 330, 352, panel_blue, 50), 15) << "the points line";
+    const int blue_text = s.count(237, 370, 437, 530, panel_blue, 50);
+    if (with_description)
+        EXPECT_GT(blue_text, 80) << "the description";
+    else
+        EXPECT_LT(blue_text, 10);
+    // The class icon differs from the parchment under it.
+    EXPECT_LT(s.count(230, 190, 300, 260, Rgb{233, 207, 156}, 12), 3000);
+}
+
+TEST(SdlSkillPanel, AnAdvancedClassWithADescription) {
+    Scene sc;
+    ASSERT_TRUE(sc.world);
+    auto* h = sc.hero(11, 1, 12);
+    h->skill_1_level = 3, h->skill_2_level = 1, h->skill_3_level = 2, h->skill_4_level = 5;
+    sc.world->tick();
+    sc.tap(h->x + 30, h->y + 30);
+    ASSERT_TRUE(skill_panel_open(*sc.world));
+    const auto* e = static_cast<const eng::Instance*>(h->skill_4.get(*sc.world));
+    ASSERT_NE(e, nullptr);
+    sc.tap(e->x, e->y);
+    Shot s(sc.render("skill_panel_advanced.png"));
+    ASSERT_TRUE(s.ok());
+    expect_panel(s, true);
+}
+
+TEST(SdlSkillPanel, ABaseClass) {
+    Scene sc;
+    ASSERT_TRUE(sc.world);
+    auto* h = sc.hero(0, 2, 3);
+    h->skill_1_level = 1;
+    sc.world->tick();
+    sc.tap(h->x + 30, h->y + 30);
+    ASSERT_TRUE(skill_panel_open(*sc.world));
+    Shot plain(sc.render("skill_panel_base.png"));
+    ASSERT_TRUE(plain.ok());
+    expect_panel(plain, false);
+    const auto* e = static_cast<const eng::Instance*>(h->skill_2.get(*sc.world));
+    ASSERT_NE(e, nullptr);
+    sc.tap(e->x, e->y);
+    Shot chosen(sc.render("skill_panel_base_chosen.png"));
+    ASSERT_TRUE(chosen.ok());
+    expect_panel(chosen, true);
+}
+
+}  // namespace
