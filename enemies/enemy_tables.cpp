@@ -11,7 +11,7 @@ namespace {
 void fill(ObjectTable& t, std::initializer_list<int> monsters) {
     int key = 0;
     for (int m : monsters) {
-        if (const eng::ObjectType* o = eng::Registry::get().find("enemy_" + std::to_string(m))) t[key] = o;
+        if (const eng::ObjectType* o = eng::Registry::get().lookup("enemy_" + std::to_string(m))) t[key] = o;
         ++key;
     }
 }

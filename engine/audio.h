@@ -1,10 +1,16 @@
 #pragma once
-// Sound and music by the names of the sound table (assets/sounds.json). A sound name that the
-// table does not hold plays nothing.
+// Sound and music by the names of the sound table (assets/sounds/*.json, and the recordings
+// NAME.ogg / NAME.wav there). A name that the table does not hold plays nothing and is reported (see
+// engine/report.h).
 #include <string>
 #include <vector>
 
 namespace eng {
+
+// Whether the sound table holds the name (no report).
+bool sound_exists(const std::string& name);
+// The same, reporting a name it does not hold.
+bool check_sound(const std::string& name);
 
 class Audio {
 public:
@@ -20,13 +26,15 @@ public:
     virtual void resume_all() = 0;
 };
 
-// Records what was asked and keeps the play state; used in tests and with no audio device.
+// Keeps the play state; used in tests and with no audio device. Records what was asked only when
+// record_calls is set (a test that counts calls), since a game runs for hours.
 class NullAudio : public Audio {
 public:
     struct Call {
         std::string what, name;
         bool loop = false;
     };
+    bool record_calls = false;
     std::vector<Call> calls;
 
     void play(const std::string& name, bool loop) override;
@@ -47,6 +55,9 @@ public:
     };
     std::vector<Voice> voices;
     int count_calls(const std::string& what, const std::string& name) const;
+
+private:
+    void record(const char* what, const std::string& name, bool loop);
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/report.h"
 #include "engine/world.h"
 
 namespace eng {
@@ -12,6 +13,10 @@ Instance* InstanceRef::get(const World& w) const {
 }
 Instance* InstanceRef::get_any(const World& w) const {
     return id < 0 ? nullptr : w.find_any(id);
+}
+
+void report_unknown_field(std::string_view name, std::string_view owner) {
+    report_unknown("field", name, owner);
 }
 
 double FieldPtr::get() const {

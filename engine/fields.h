@@ -41,9 +41,14 @@ public:
     virtual void field(const char* name, bool& v) = 0;
     virtual void field(const char* name, InstanceRef& v) = 0;
     virtual void field(const char* name, std::string& v) { (void)name, (void)v; }
-    // Any other field kind (tables, containers) is not a named numeric field.
+    // Saves, the dump and the tweens carry only the kinds above: a field of any other type would
+    // silently drop out of all three, so it does not compile.
     template <class T>
-    void field(const char*, T&) {}
+    void field(const char*, T&) {
+        static_assert(sizeof(T) == 0,
+                      "a named field is a double, int, bool, eng::InstanceRef or std::string; keep others "
+                      "out of FIELDS(...)");
+    }
 };
 
 // The game's globals derive from this (see World::g()).
@@ -62,9 +67,12 @@ struct FieldPtr {
     bool set(double v) const;
 };
 
-// Walks any object that has a `void fields(FieldVisitor&)` member and finds `name`.
+void report_unknown_field(std::string_view name, std::string_view owner);
+
+// Walks any object that has a `void fields(FieldVisitor&)` member and finds `name`, without a
+// report when it has none (for names read from data, and for code that asks whether it has one).
 template <class T>
-FieldPtr find_field(T& obj, std::string_view name) {
+FieldPtr lookup_field(T& obj, std::string_view name) {
     struct Finder : FieldVisitor {
         std::string_view want;
         FieldPtr found;
@@ -87,6 +95,19 @@ FieldPtr find_field(T& obj, std::string_view name) {
     f.want = name;
     obj.fields(f);
     return f.found;
+}
+
+// The same, reporting a name the object does not declare (see engine/report.h).
+template <class T>
+FieldPtr find_field(T& obj, std::string_view name) {
+    FieldPtr f = lookup_field(obj, name);
+    if (!f.p) {
+        if constexpr (requires { obj.object_name(); })
+            report_unknown_field(name, obj.object_name());
+        else
+            report_unknown_field(name, "the globals");
+    }
+    return f;
 }
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <deque>
 
+#include "engine/report.h"
+
 namespace eng {
 
 Registry& Registry::get() {
@@ -27,9 +29,15 @@ ObjectType& Registry::add(const std::string& name) {
     return t;
 }
 
-const ObjectType* Registry::find(const std::string& name) const {
+const ObjectType* Registry::lookup(const std::string& name) const {
     auto it = by_name_.find(name);
     return it == by_name_.end() ? nullptr : it->second;
+}
+
+const ObjectType* Registry::find(const std::string& name) const {
+    const ObjectType* t = lookup(name);
+    if (!t) report_unknown("object", name);
+    return t;
 }
 
 void Registry::finalize() {

@@ -62,7 +62,11 @@ class Registry {
 public:
     static Registry& get();
     ObjectType& add(const std::string& name);
+    // The object of that name; an unknown name is reported (see engine/report.h) and gives null.
     const ObjectType* find(const std::string& name) const;
+    // The same without a report, for names read from data (room files, save files), which check
+    // them where they are read.
+    const ObjectType* lookup(const std::string& name) const;
     const std::vector<ObjectType*>& all() const { return types_; }
     // Fixes indexes, ancestor bits and inherited collision lists; called by every World on creation.
     void finalize();

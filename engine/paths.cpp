@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/asset_lists.h"
+#include "engine/report.h"
 #include "engine/sprites.h"
 
 namespace eng {
@@ -56,7 +57,7 @@ int PathTable::add(Path p) {
 int PathTable::index(const std::string& name) const {
     for (size_t i = 0; i < paths_.size(); ++i)
         if (paths_[i].name == name) return static_cast<int>(i);
-    std::fprintf(stderr, "no path named %s\n", name.c_str());
+    report_unknown("path", name);
     return -1;
 }
 

@@ -19,7 +19,7 @@ class PathTable {
 public:
     void load_dir(const std::string& dir);
     int add(Path p);                           // returns its index
-    int index(const std::string& name) const;  // -1 when missing
+    int index(const std::string& name) const;  // -1 (reported, see engine/report.h) when missing
     const Path* get(int index) const;
 
 private:

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/asset_lists.h"
+#include "engine/report.h"
 
 namespace eng {
 
@@ -87,8 +88,7 @@ const SpriteInfo* SpriteTable::by_name(const std::string& name) const {
 
 int SpriteTable::id(const std::string& name) const {
     if (const SpriteInfo* s = by_name(name)) return s->id;
-    static std::set<std::string> told;
-    if (told.insert(name).second) std::fprintf(stderr, "sprite table has no sprite %s\n", name.c_str());
+    report_unknown("sprite", name);
     return -1;
 }
 

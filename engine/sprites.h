@@ -35,7 +35,8 @@ public:
     void add(SpriteInfo s);  // for tests and tools
     const SpriteInfo* by_id(int id) const;
     const SpriteInfo* by_name(const std::string& name) const;
-    // Id for a name; -1 (and one line on stderr, once per name) when the table has no such sprite.
+    // Id for a name; -1 (reported, see engine/report.h) when the table has no such sprite.
+    // by_name asks without a report.
     int id(const std::string& name) const;
     const std::vector<SpriteInfo>& all() const { return list_; }
     void clear();

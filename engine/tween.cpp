@@ -78,7 +78,7 @@ int64_t Tweens::to(World& w, Instance& inst, const std::string& field, double ta
     T t;
     t.id = next_++;
     t.inst = inst.id();
-    t.field = field;
+    t.field = f;
     t.from = f.get();
     t.to = target;
     t.frames = std::max<int64_t>(1, std::llround(seconds * frames_per_second));
@@ -125,11 +125,7 @@ void Tweens::update(World& w) {
             --t.delay;
             continue;
         }
-        FieldPtr f = find_field(*inst, t.field);
-        if (!f) {
-            done[k] = true;
-            continue;
-        }
+        const FieldPtr f = t.field;
         ++t.elapsed;
         const double a = t.back ? t.to : t.from, b = t.back ? t.from : t.to;
         if (t.elapsed >= t.frames) {

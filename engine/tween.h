@@ -48,7 +48,8 @@ struct TweenOptions {
 class Tweens {
 public:
     // Tween a field (found by name in the instance's field list) from its current value to `to`.
-    // Returns a tween id, or -1 when the instance has no such numeric field.
+    // Returns a tween id, or -1 (reported, see engine/report.h) when the instance has no such
+    // numeric field.
     int64_t to(World& w, Instance& inst, const std::string& field, double to, double seconds,
                TweenOptions opts = {});
     // The same for every active instance of a family; returns how many tweens started.
@@ -64,7 +65,7 @@ public:
 private:
     struct T {
         int64_t id, inst;
-        std::string field;
+        FieldPtr field;  // into the instance, which outlives its tweens (destroy stops them)
         double from, to;
         int64_t frames = 1, elapsed = 0, delay = 0;
         TweenOptions opts;

@@ -246,7 +246,7 @@ bool read_room(const std::string& name, std::vector<Placed>& placed, int depth) 
         if (ls >> p.sx) {
             if (!(ls >> p.sy)) p.sy = p.sx;
         }
-        p.t = Registry::get().find(obj);
+        p.t = Registry::get().lookup(obj);
         if (!p.t || p.t->abstract()) {
             std::fprintf(stderr, "%s:%d: no such object: %s\n", path.c_str(), lineno, obj.c_str());
             return false;

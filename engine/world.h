@@ -75,7 +75,8 @@ public:
 
     // ---- instances ----
     Instance* create(const ObjectType& t, double x, double y);
-    Instance* create(const std::string& object_name, double x, double y);  // null for unknown names
+    // An unknown name is reported (see engine/report.h) and creates nothing.
+    Instance* create(const std::string& object_name, double x, double y);
     template <class T>
     T* create(double x, double y) {
         return static_cast<T*>(create(T::static_type(), x, y));

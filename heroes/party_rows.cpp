@@ -151,7 +151,8 @@ void Player_icon_father::create() {
     image_speed = 0;
     image_index = 0;
     level = row_.default_level;
-    ins = eng::Registry::get().find(row_.hero_object);
+    // A card whose hero is not in the game yet holds none.
+    ins = eng::Registry::get().lookup(row_.hero_object);
     depth = g().show_ui_equip;
     hspeed = -10;
 }

@@ -208,7 +208,7 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
         if (!family || !el.is_object()) continue;
         auto obj = el.find("obj");
         if (obj == el.end() || !obj->is_string()) continue;
-        const eng::ObjectType* type = eng::Registry::get().find(obj->get_ref<const std::string&>());
+        const eng::ObjectType* type = eng::Registry::get().lookup(obj->get_ref<const std::string&>());
         if (!type || type->abstract() || !type->is_a(*family) || is_parent(*type)) continue;
         elements.emplace_back(&el, type);
     }

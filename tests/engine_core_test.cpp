@@ -395,16 +395,16 @@ TEST(Tween, BackOutOvershootsAndLandsExactly) {
     s.run();
     EXPECT_EQ(w->x, 100);
     EXPECT_EQ(s.world.tweens().size(), 0u);
-    // The curve itself, against its closed form at t = 0.5.
-    const double u = -0.5;
-    EXPECT_DOUBLE_EQ(eng::ease(eng::Ease::OutBack, 0.5), u * u * (2.70158 * u + 1.70158) + 1);
+    // The curve itself, worked by hand: 1 + u^2 (2.70158 u + 1.70158) with u = t - 1.
+    EXPECT_NEAR(eng::ease(eng::Ease::OutBack, 0.25), 0.8174096875, 1e-9);
+    EXPECT_NEAR(eng::ease(eng::Ease::OutBack, 0.5), 1.0876975, 1e-9);
+    EXPECT_NEAR(eng::ease(eng::Ease::OutBack, 0.75), 1.0641365625, 1e-9);
 }
 
 TEST(Tween, EndsSilentlyWhenItsInstanceGoes) {
     sim::Sim s;
     auto* w = s.world.create<t_walker>(0, 0);
     s.world.tweens().to(s.world, *w, "y", 50, 1.0);
-    EXPECT_EQ(s.world.tweens().to(s.world, *w, "no_such_field", 1, 1.0), -1);
     s.run(5);
     s.world.destroy(w);
     s.run(100);
@@ -551,4 +551,53 @@ TEST(Files, ABatchRenamesOnlyAfterEverythingIsWritten) {
     EXPECT_EQ(s.files.read("b_save").value(), "newer b");
     for (auto& e : std::filesystem::directory_iterator(s.dir))  // no temporary file left behind
         EXPECT_EQ(e.path().filename().string().rfind(".", 0), std::string::npos) << e.path();
+}
+
+// A name the engine does not know is reported by every call that takes one, and the call does
+// nothing; the quiet lookups for names read from data report nothing.
+TEST(Names, EveryNameBasedCallReportsANameItDoesNotKnow) {
+    sim::Sim s;
+    auto* w = s.world.create<t_walker>(0, 0);
+    struct Case {
+        const char* what;
+        std::function<bool()> call;  // true when the call did nothing
+        const char* report;
+    };
+    const std::vector<Case> cases = {
+        {"create by name", [&] { return s.world.create("t_no_such_object", 0, 0) == nullptr; },
+         "no object named \"t_no_such_object\""},
+        {"find an object", [&] { return eng::Registry::get().find("t_no_such_family") == nullptr; },
+         "no object named \"t_no_such_family\""},
+        {"find a field", [&] { return !eng::find_field(*w, "no_such_field"); },
+         "no field named \"no_such_field\" in t_walker"},
+        {"find a global", [&] { return !eng::find_field(s.world.globals(), "no_such_global"); },
+         "no field named \"no_such_global\" in the globals"},
+        {"tween a field", [&] { return s.world.tweens().to(s.world, *w, "no_such_tween", 1, 1.0) == -1; },
+         "no field named \"no_such_tween\" in t_walker"},
+        {"sprite by name", [&] { return eng::spr("no_such_sprite") == -1; },
+         "no sprite named \"no_such_sprite\""},
+        {"path by name", [&] { return eng::paths().index("no_such_path") == -1; },
+         "no path named \"no_such_path\""},
+        {"sound by name",
+         [&] {
+             s.audio.play("no_such_sound", true);
+             return !s.audio.is_playing("no_such_sound");
+         },
+         "no sound named \"no_such_sound\""},
+    };
+    for (const Case& c : cases) {
+        sim::ExpectUnknownNames names;
+        EXPECT_TRUE(c.call()) << c.what;
+        ASSERT_FALSE(names.reports.empty()) << c.what << " reported nothing";
+        EXPECT_EQ(names.reports.front(), c.report) << c.what;
+    }
+    EXPECT_EQ(s.world.count<t_walker>(), 1);
+    EXPECT_EQ(s.world.tweens().size(), 0u);
+
+    sim::ExpectUnknownNames names;
+    EXPECT_EQ(eng::Registry::get().lookup("t_no_such_object"), nullptr);
+    EXPECT_FALSE(eng::lookup_field(*w, "no_such_field"));
+    EXPECT_FALSE(eng::sprites().by_name("no_such_sprite"));
+    EXPECT_FALSE(eng::sound_exists("no_such_sound"));
+    EXPECT_TRUE(names.reports.empty());
 }

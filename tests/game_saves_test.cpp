@@ -362,7 +362,7 @@ TEST(SaveTables, EveryNamedObjectFieldAndGlobalIsDeclared) {
         const eng::ObjectType* family = eng::Registry::get().find(std::string(t->family));
         ASSERT_TRUE(family) << t->file << ": family " << t->family;
         for (std::string_view name : t->objects) {
-            const eng::ObjectType* type = eng::Registry::get().find(std::string(name));
+            const eng::ObjectType* type = eng::Registry::get().lookup(std::string(name));
             if (!type || !type->make) {
                 not_yet.push_back(std::string(t->file) + ": " + std::string(name));
                 continue;
@@ -427,7 +427,7 @@ struct Room {
 };
 
 bool has_type(const char* name) {
-    return eng::Registry::get().find(name) != nullptr;
+    return eng::Registry::get().lookup(name) != nullptr;
 }
 
 }  // namespace

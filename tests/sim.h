@@ -6,11 +6,34 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/null_canvas.h"
+#include "engine/report.h"
 #include "engine/world.h"
 
 namespace sim {
+
+// A name the engine does not know fails the running test (NDEBUG may be set here, so no assert).
+inline const bool unknown_names_fail = [] {
+    eng::set_unknown_name_hook([](const std::string& m) { ADD_FAILURE() << m; });
+    return true;
+}();
+
+// While one of these lives, reports are collected instead (a test that asks for a wrong name).
+class ExpectUnknownNames {
+public:
+    ExpectUnknownNames() {
+        prev_ = eng::set_unknown_name_hook([this](const std::string& m) { reports.push_back(m); });
+    }
+    ~ExpectUnknownNames() { eng::set_unknown_name_hook(std::move(prev_)); }
+    ExpectUnknownNames(const ExpectUnknownNames&) = delete;
+    ExpectUnknownNames& operator=(const ExpectUnknownNames&) = delete;
+    std::vector<std::string> reports;
+
+private:
+    eng::UnknownNameHook prev_;
+};
 
 inline std::string temp_dir() {
     static std::mt19937_64 r(std::random_device{}());
@@ -22,7 +45,9 @@ inline std::string temp_dir() {
 class Sim {
 public:
     explicit Sim(uint64_t seed = 1, std::string data_dir = temp_dir())
-        : dir(std::move(data_dir)), files(dir), world({&canvas, &audio, &files}, seed) {}
+        : dir(std::move(data_dir)), files(dir), world({&canvas, &audio, &files}, seed) {
+        audio.record_calls = true;
+    }
     ~Sim() {
         std::error_code ec;
         if (owns_dir) std::filesystem::remove_all(dir, ec);

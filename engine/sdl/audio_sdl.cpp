@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "engine/asset_lists.h"
+#include "engine/report.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
 
@@ -203,7 +204,6 @@ public:
     };
     int rate = 44100, channels = 2;
     std::unordered_map<std::string, Sound> sounds;
-    std::set<std::string> told;
 
     ~MixerAudio() override {
         Mix_HaltChannel(-1);
@@ -218,8 +218,7 @@ public:
     Mix_Chunk* chunk(const std::string& name) {
         auto it = sounds.find(name);
         if (it == sounds.end()) {
-            if (told.insert(name).second)
-                std::fprintf(stderr, "sound %s: not in the sound table\n", name.c_str());
+            report_unknown("sound", name);
             return nullptr;
         }
         Sound& s = it->second;
@@ -250,6 +249,7 @@ public:
     }
     Mix_Chunk* existing(const std::string& name) const {
         auto it = sounds.find(name);
+        if (it == sounds.end()) report_unknown("sound", name);
         return it == sounds.end() ? nullptr : it->second.chunk;
     }
     template <class F>

@@ -1,0 +1,20 @@
+#pragma once
+// A name the engine does not know (an object, a field, a sprite, a sound, a path) is a fault in the
+// code that asked, never a silent no-op. Every name-based call reports it here. By default: one
+// line on stderr naming it (once per name), and in debug builds an assertion. The tests install a
+// hook that fails the running test, so a typo in a name cannot pass them.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// kind: "object", "field", "sprite", "sound", "path"; owner: whose field it is (empty otherwise).
+void report_unknown(std::string_view kind, std::string_view name, std::string_view owner = {});
+
+// The message of each report goes to the hook instead; an empty hook restores the default.
+// Returns the hook it replaces.
+using UnknownNameHook = std::function<void(const std::string& message)>;
+UnknownNameHook set_unknown_name_hook(UnknownNameHook hook);
+
+}  // namespace eng
