@@ -16,6 +16,7 @@
 #include "engine/sdl/painter.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
+#include "sim.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -342,11 +343,16 @@ TEST(SdlAudio, VoicesPauseResumeAndStopByName) {
     a->play("t_song", true);
     a->play("t_beep", false);
     a->play("t_beep", false);
-    a->play("not_a_sound", true);
+    {
+        sim::ExpectUnknownNames names;
+        a->play("not_a_sound", true);
+        EXPECT_FALSE(a->is_playing("not_a_sound"));
+        ASSERT_EQ(names.reports.size(), 2u);
+        EXPECT_EQ(names.reports[0], "no sound named \"not_a_sound\"");
+    }
     a->play("t_broken", false);  // falls back to silence with one line, no crash
     EXPECT_TRUE(a->is_playing("t_song"));
     EXPECT_TRUE(a->is_playing("t_beep"));
-    EXPECT_FALSE(a->is_playing("not_a_sound"));
     a->pause("t_beep");
     EXPECT_FALSE(a->is_playing("t_beep"));
     EXPECT_TRUE(a->is_paused("t_beep"));
