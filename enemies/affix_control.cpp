@@ -6,6 +6,7 @@
 REGISTER_OBJECT(BG_buff_control)
 REGISTER_FAMILY(buff_father)
 REGISTER_OBJECT(buff_fansheng)
+REGISTER_OBJECT(buff_canbao)
 
 double& AffixSlots::slot(int k) {
     return numbered<double, slots>(

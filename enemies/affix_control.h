@@ -45,3 +45,8 @@ class buff_father : public eng::Instance {
 class buff_fansheng : public buff_father {
     OBJECT(buff_fansheng, buff_father)
 };
+
+// Brutal: elite monsters and every boss come in with raised stat multipliers.
+class buff_canbao : public buff_father {
+    OBJECT(buff_canbao, buff_father)
+};

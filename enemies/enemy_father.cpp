@@ -2,4 +2,3 @@
 
 REGISTER_FAMILY(enemy_father)
 REGISTER_FAMILY(enemy_xiaoguai_father)
-REGISTER_FAMILY(BOSS_FATHER)

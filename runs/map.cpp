@@ -1,7 +1,10 @@
 #include "runs/map.h"
 
 #include "enemies/affix_control.h"
+#include "enemies/boss_room.h"
+#include "engine/sprites.h"
 #include "shell/globals.h"
+#include "shell/sound.h"
 
 REGISTER_FAMILY(map_father)
 REGISTER_OBJECT(key1_enemy1_start)
@@ -28,6 +31,29 @@ void map_father::create() {
     can_enemy = 1;
     can_show = 0;
     fansheng_num = world().exists<buff_fansheng>() ? static_cast<double>(world().rng().irandom(1, 2)) : 0;
+}
+
+void key1_boss::step() {
+    if (x != 272 || y != 352 || can_enemy != 1) return;
+    const int arena = static_cast<int>(g().boss_num);
+    boss_arena_lay_out(world(), arena);
+    const std::vector<int>& frames = boss_banner_frames(arena);
+    for (size_t n = 0; n < frames.size() && n < alarm.size(); ++n) alarm[n] = frames[n];
+    can_enemy = 0;
+}
+
+void key1_boss::alarm_event(int n) {
+    boss_banner_letter(world(), static_cast<int>(g().boss_num), n);
+}
+
+void key1_boss::draw() {
+    if (can_show != 1 || g().zhandou_restart != 1) return;
+    world().canvas().sprite(eng::spr("s_boss_arena"), g().boss_num, x, y, 2, 2);
+}
+
+void key1_boss::destroy() {
+    // The warning siren never outlives the run, whatever the banner was doing.
+    sound_stop(world(), "jingbao_boss");
 }
 
 namespace {

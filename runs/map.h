@@ -59,8 +59,16 @@ class key1_gold : public map_father {
 class key1_chongzhu : public map_father {
     OBJECT(key1_chongzhu, map_father)
 };
+
+// The boss cell: the first time the party stands in it, it lays out the arena of the run's dungeon
+// and brings the warning banner letter by letter; it never gets doors.
 class key1_boss : public map_father {
     OBJECT(key1_boss, map_father)
+public:
+    void step() override;
+    void alarm_event(int n) override;
+    void draw() override;
+    void destroy() override;
 };
 
 class door_father : public eng::Instance {

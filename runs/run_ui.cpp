@@ -8,6 +8,7 @@
 #include "runs/jiangli.h"
 #include "runs/keys.h"
 #include "runs/map.h"
+#include "runs/victory.h"
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"

@@ -1,0 +1,179 @@
+#include "enemies/boss_room.h"
+
+#include <array>
+#include <vector>
+
+#include "enemies/boss_1.h"
+#include "enemies/spawn.h"
+#include "engine/sprites.h"
+#include "shell/display.h"
+#include "shell/globals.h"
+#include "shell/sound.h"
+
+REGISTER_FAMILY(arena_father)
+REGISTER_FAMILY(boss_letter_father)
+REGISTER_FAMILY(boss_letter_lead_father)
+REGISTER_OBJECT(O_bg1_7)
+REGISTER_OBJECT(O_bg1_8)
+REGISTER_OBJECT(O_bg1_9)
+REGISTER_OBJECT(O_bg1_10)
+REGISTER_OBJECT(O_bg2_5)
+REGISTER_OBJECT(O_bg2_6)
+REGISTER_OBJECT(O_bg2_7)
+REGISTER_OBJECT(O_bg3_9)
+REGISTER_OBJECT(O_bg3_10)
+REGISTER_OBJECT(O_bg3_11)
+REGISTER_OBJECT(O_bg3_12)
+REGISTER_OBJECT(O_bg4_6)
+REGISTER_OBJECT(O_bg4_7)
+REGISTER_OBJECT(O_bg4_8)
+REGISTER_OBJECT(O_bg4_9)
+REGISTER_OBJECT(O_bg5_3)
+REGISTER_OBJECT(O_bg5_4)
+REGISTER_OBJECT(O_bg5_5)
+REGISTER_OBJECT(O_bg5_6)
+REGISTER_OBJECT(O_bg5_7)
+
+namespace {
+
+struct Letter {
+    const eng::ObjectType& obj;
+    double target_x;
+};
+
+struct Arena {
+    std::vector<int> frames;
+    std::vector<Letter> letters;
+    int lead_alarm;
+    double spawn_x, spawn_y;
+};
+
+const std::array<Arena, 5>& arenas() {
+    static const std::array<Arena, 5> a = {{
+        {{20, 40, 60, 80},
+         {{O_bg1_7::static_type(), 120},
+          {O_bg1_8::static_type(), 220},
+          {O_bg1_9::static_type(), 320},
+          {O_bg1_10::static_type(), 420}},
+         200,
+         274,
+         366},
+        {{20, 40, 60},
+         {{O_bg2_5::static_type(), 170}, {O_bg2_6::static_type(), 270}, {O_bg2_7::static_type(), 370}},
+         200,
+         274,
+         346},
+        {{20, 40, 60, 80},
+         {{O_bg3_9::static_type(), 120},
+          {O_bg3_10::static_type(), 220},
+          {O_bg3_11::static_type(), 320},
+          {O_bg3_12::static_type(), 420}},
+         200,
+         274,
+         366},
+        {{20, 40, 60, 80},
+         {{O_bg4_6::static_type(), 120},
+          {O_bg4_7::static_type(), 220},
+          {O_bg4_8::static_type(), 320},
+          {O_bg4_9::static_type(), 420}},
+         200,
+         274,
+         366},
+        {{20, 40, 60, 80, 100},
+         {{O_bg5_3::static_type(), 70},
+          {O_bg5_4::static_type(), 170},
+          {O_bg5_5::static_type(), 270},
+          {O_bg5_6::static_type(), 370},
+          {O_bg5_7::static_type(), 470}},
+         220,
+         274,
+         366},
+    }};
+    return a;
+}
+
+const Arena* arena_at(int boss_num) {
+    return boss_num >= 0 && boss_num < 5 ? &arenas()[static_cast<size_t>(boss_num)] : nullptr;
+}
+
+}  // namespace
+
+void boss_arena_lay_out(eng::World& w, int boss_num) {
+    if (boss_num == 0) {
+        w.create<O_bg1_4>(96, 256);
+        w.create<O_bg1_5>(210, 104);
+        w.create<O_bg1_6>(334, 104);
+    }
+}
+
+const std::vector<int>& boss_banner_frames(int boss_num) {
+    static const std::vector<int> none;
+    const Arena* a = arena_at(boss_num);
+    return a ? a->frames : none;
+}
+
+void boss_banner_letter(eng::World& w, int boss_num, int n) {
+    const Arena* a = arena_at(boss_num);
+    if (!a || n < 0 || static_cast<size_t>(n) >= a->letters.size()) return;
+    w.create(a->letters[static_cast<size_t>(n)].obj, -100, 200);
+}
+
+const eng::ObjectType* boss_of_arena(int boss_num) {
+    if (boss_num == 0) return &enemy_1_boss::static_type();
+    return nullptr;
+}
+
+void arena_father::step() {
+    if (g().zhandou_restart == 0) world().destroy(this);
+}
+
+void boss_letter_father::create() {
+    sprite_index = eng::spr(object_name());
+    image_xscale = image_yscale = 4;
+    depth = -99;
+    image_speed = 0;
+    // Each letter object belongs to one set and has one place in it.
+    for (size_t i = 0; i < arenas().size(); ++i)
+        for (const Letter& l : arenas()[i].letters)
+            if (&l.obj == &type()) {
+                arena = static_cast<double>(i);
+                target_x = l.target_x;
+            }
+    world().tweens().to(world(), *this, "x", target_x, 2, {eng::Ease::OutBack});
+}
+
+void boss_letter_father::destroy() {
+    S_particle(*this, 0.1, 0.5, 2, 4, 20, 80, 20);
+    sound_play(world(), "wenzi_baozha2");
+}
+
+void boss_letter_lead_father::create() {
+    boss_letter_father::create();
+    const Arena* a = arena_at(static_cast<int>(arena));
+    alarm[0] = a ? a->lead_alarm : 200;
+    sound_loop(world(), "jingbao_boss");
+}
+
+void boss_letter_lead_father::alarm_event(int) {
+    eng::World& w = world();
+    const double set = arena;
+    w.each<boss_letter_father>([&](boss_letter_father& l) {
+        if (l.arena == set) w.destroy(&l);
+    });
+}
+
+void boss_letter_lead_father::destroy() {
+    boss_letter_father::destroy();
+    eng::World& w = world();
+    // A banner cut short by the end of the run brings no boss, and its siren goes with it.
+    if (g().zhandou_restart != 1) {
+        sound_stop(w, "jingbao_boss");
+        return;
+    }
+    const Arena* a = arena_at(static_cast<int>(arena));
+    if (!a) return;
+    auto* fx = w.create<enemy_spawneffect>(a->spawn_x, a->spawn_y);
+    if (!fx) return;
+    fx->image_xscale = fx->image_yscale = 2;
+    fx->enemy = boss_of_arena(static_cast<int>(arena));
+}
