@@ -1,0 +1,550 @@
+// Bosses: the shared framework (stats, states, clocks, enrage, death and the victory), the boss
+// room with its warning banner, and boss 1 with its totem, headless in the game room during a key run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "enemies/affix_control.h"
+#include "enemies/boss_1.h"
+#include "enemies/debuffs.h"
+#include "enemies/spawn.h"
+#include "engine/sprites.h"
+#include "heroes/player_father.h"
+#include "heroes/player_hp.h"
+#include "runs/keys.h"
+#include "runs/map.h"
+#include "runs/run_ui.h"
+#include "runs/victory.h"
+#include "shell/globals.h"
+#include "shell/display.h"
+#include "shell/hub_scene.h"
+#include "skills/daduan.h"
+#include "tests/sim.h"
+
+namespace {
+
+class boss_test_hero : public Player_father {
+    OBJECT(boss_test_hero, Player_father)
+public:
+    void create() override { sprite_index = eng::spr("s_ui_target"); }
+};
+REGISTER_OBJECT(boss_test_hero)
+
+// A common enemy that remembers the hit points it had when it went.
+class boss_test_monster : public enemy_xiaoguai_father {
+    OBJECT(boss_test_monster, enemy_xiaoguai_father)
+public:
+    static inline std::vector<double> gone_with;
+    void create() override {
+        sprite_index = eng::spr("s_ui_target");
+        hp = max_hp = 100;
+    }
+    void destroy() override { gone_with.push_back(hp); }
+};
+REGISTER_OBJECT(boss_test_monster)
+class boss_test_guard : public boss_test_monster {
+    OBJECT(boss_test_guard, boss_test_monster)
+};
+REGISTER_OBJECT(boss_test_guard)
+
+// The game room in a key run of dungeon `dungeon` with one hero in the party and plenty of hit points.
+struct KeyRun {
+    sim::Sim s;
+    Globals& g;
+    explicit KeyRun(int dungeon = 1, double nandu = 1, uint64_t seed = 1) : s(seed), g(s.world.g()) {
+        EXPECT_TRUE(s.world.enter_room("game"));
+        s.world.destroy_all<first_game_father>();
+        s.world.create<boss_test_hero>(10, 701);
+        s.run(1);
+        O_key_father* key = nullptr;
+        s.world.each<O_key_father>([&](O_key_father& k) {
+            if (k.dungeon() == dungeon) key = &k;
+        });
+        EXPECT_TRUE(key);
+        key->nandu = nandu;
+        g.mouse = key;
+        key->tap();
+        g.player_hp = g.player_max_hp = 1e9;
+        s.run(1);
+    }
+    enemy_1_boss& boss() {
+        auto* b = s.world.create<enemy_1_boss>(274, 366);
+        g.target_enemy = b;
+        return *b;
+    }
+    int plays(const char* snd) const { return s.audio.count_calls("play", snd); }
+};
+
+TEST(BossStats, ByDifficultyLevelAndBrutal) {
+    struct Case {
+        double nandu, level;
+        bool brutal;
+        double hp, min_atk, max_atk, critical, speed;
+    } cases[] = {
+        {1, 0, false, 8000, 20, 30, 0.3, 1.5},
+        {2, 0, false, 10000, 30, 40, 0.4, 1.6},
+        {3, 0, false, 15000, 50, 60, 0.5, 1.8},
+        {1, 10, false, 8000 * std::pow(1.06, 10), 20 * std::pow(1.04, 10), 30 * std::pow(1.04, 10),
+         0.3 * std::pow(1.01, 10), 1.5 * std::pow(1.01, 10)},
+        {2, 5, true, 40000 * std::pow(1.06, 5), 39 * std::pow(1.04, 5), 52 * std::pow(1.04, 5),
+         0.4 * 1.2 * std::pow(1.01, 5), 1.6 * 1.2 * std::pow(1.01, 5)},
+    };
+    for (const Case& c : cases) {
+        KeyRun r(1, c.nandu);
+        if (c.brutal) r.s.world.create<buff_canbao>(0, 0);
+        r.g.boss_nandu = c.nandu;
+        r.g.enemy_level = c.level;
+        enemy_1_boss& b = r.boss();
+        SCOPED_TRACE(c.nandu * 100 + c.level);
+        EXPECT_NEAR(b.hp, c.hp, 1e-6);
+        EXPECT_NEAR(b.max_hp, c.hp, 1e-6);
+        EXPECT_NEAR(b.min_atk, c.min_atk, 1e-6);
+        EXPECT_NEAR(b.max_atk, c.max_atk, 1e-6);
+        EXPECT_NEAR(b.critical, c.critical, 1e-6);
+        EXPECT_NEAR(b.attack_speed, c.speed, 1e-6);
+        EXPECT_EQ(b.image_xscale == 2 || b.image_xscale == -2, true);
+        EXPECT_EQ(b.enemy_number, 0);
+        EXPECT_EQ(r.g.can_open_box, 1);
+    }
+}
+
+TEST(BossFramework, FirstCastAfter600WalkingFramesAndStatesChangeOnTheFirstFrame) {
+    KeyRun r;
+    enemy_1_boss& b = r.boss();
+    const eng::InstanceRef ref(&b);
+    int walking = 0, attacks = 0;
+    double last_state = b.boss_state;
+    for (int f = 0; f < 3000 && b.boss_state != 2; ++f) {
+        const double index_before = b.image_index;
+        r.s.run(1);
+        ASSERT_TRUE(ref.get(r.s.world));
+        // Attacks and casts start only on a first frame (they end at the end of their animation).
+        if (b.boss_state != last_state && b.boss_state != 0) {
+            EXPECT_LT(index_before, 1) << "state " << last_state << " to " << b.boss_state;
+            if (b.boss_state == 1) ++attacks;
+        }
+        if (last_state == 0) ++walking;
+        last_state = b.boss_state;
+    }
+    ASSERT_EQ(b.boss_state, 2);
+    EXPECT_GE(walking, 600);
+    EXPECT_LE(walking, 660);  // the cast waits for a full clock and a first frame
+    EXPECT_GT(attacks, 0);
+    EXPECT_LT(r.g.player_hp, 1e9);
+    // The first cast is the summon, with its caption over the boss.
+    r.s.run(1);
+    EXPECT_EQ(b.sprite_index, eng::spr("s_enemy_1_boss_zhaohuan"));
+    ASSERT_TRUE(r.s.first<TEXT>());
+    EXPECT_EQ(r.s.first<TEXT>()->text_letter, "守卫集结");
+    EXPECT_EQ(r.plays("boss_1_zhaohuan"), 1);
+}
+
+TEST(BossFramework, NoClockRunsWhileThePartyIsDown) {
+    KeyRun r;
+    enemy_1_boss& b = r.boss();
+    r.g.player_hp = 0;
+    r.g.player_max_hp = 100;
+    r.s.run(400);
+    EXPECT_EQ(b.attack_timer, 0);
+    EXPECT_EQ(b.skill_timer, 600);
+    EXPECT_EQ(b.boss_state, 0);
+    EXPECT_EQ(r.g.player_hp, 0);
+}
+
+TEST(BossFramework, EnrageOnceAtThirtyPercentWithItsBanner) {
+    KeyRun r;
+    enemy_1_boss& b = r.boss();
+    b.hp = b.max_hp * 0.31;
+    r.s.run(1);
+    EXPECT_EQ(b.kuangbao_buff, 0);
+    b.hp = b.max_hp * 0.3;
+    r.s.run(1);
+    EXPECT_EQ(b.kuangbao_buff, 1);
+    EXPECT_EQ(b.can_kuangbao, 0);
+    EXPECT_EQ(b.attack_Maxtimer, 100);
+    EXPECT_EQ(b.enemy_num, 5);
+    EXPECT_EQ(b.enemy_maxnum, 10);
+    EXPECT_EQ(b.xuanyun_timer, 180);
+    EXPECT_EQ(b.ziyu_num, 5);
+    EXPECT_NEAR(b.zhiliao_value, 0.2, 1e-9);
+    auto* k1 = r.s.first<boss_kuangbao1>();
+    ASSERT_TRUE(k1);
+    EXPECT_EQ(r.s.count<boss_kuangbao1>(), 2);  // the second piece is of the family
+    EXPECT_EQ(r.s.count<boss_kuangbao2>(), 1);
+    EXPECT_EQ(k1->x, 180);
+    EXPECT_EQ(r.s.first<boss_kuangbao2>()->x, 360);
+    EXPECT_EQ(r.plays("BUFF_1"), 1);
+    b.hp = b.max_hp * 0.1;
+    r.s.run(1);
+    EXPECT_EQ(r.plays("BUFF_1"), 1);
+    r.s.run(100);
+    EXPECT_EQ(r.s.count<boss_kuangbao1>(), 0);
+    EXPECT_EQ(r.plays("wenzi_baozha2"), 2);
+}
+
+TEST(BossFramework, OneHitFromHalfToNothingStillEnragesThenDies) {
+    KeyRun r;
+    enemy_1_boss& b = r.boss();
+    b.hp = b.max_hp * 0.5;
+    r.s.run(1);
+    b.hp = 0;
+    r.s.run(1);
+    EXPECT_EQ(b.boss_state, 3);
+    EXPECT_EQ(b.kuangbao_buff, 1);
+    EXPECT_EQ(r.s.count<boss_kuangbao1>(), 2);
+    r.s.run(1);
+    EXPECT_EQ(r.s.count<BOSS_FATHER>(), 0);
+    EXPECT_EQ(r.s.count<win_effect>(), 1);
+}
+
+TEST(BossDeath, EveryCommonEnemyPaysOutAndTheBannerStandsAtAQuarter) {
+    KeyRun r;
+    boss_test_monster::gone_with.clear();
+    r.s.world.create<boss_test_monster>(150, 400);
+    r.s.world.create<boss_test_monster>(350, 420);
+    enemy_1_boss& b = r.boss();
+    r.s.run(1);
+    b.hp = -5;
+    r.s.run(2);
+    EXPECT_EQ(r.s.count<enemy_father>(), 0);
+    ASSERT_EQ(boss_test_monster::gone_with.size(), 2u);
+    for (double hp : boss_test_monster::gone_with) EXPECT_EQ(hp, 0);
+    auto* win = r.s.first<win_effect>();
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->x, 544 / 2.0);
+    EXPECT_EQ(win->y, 1024 / 4.0);
+    EXPECT_EQ(r.s.count<win_effect>(), 1);
+    EXPECT_EQ(r.plays("ui_victory"), 1);
+    r.g.player_hp = 3;
+    r.s.run(1);
+    EXPECT_EQ(r.g.player_hp, r.g.player_max_hp);
+}
+
+TEST(BossDeath, ABossRemovedByTheEndOfTheRunGivesNoBanner) {
+    for (double hp : {100.0, 0.0}) {  // alive, and in its dying frame when the party leaves
+        KeyRun r;
+        enemy_1_boss& b = r.boss();
+        r.s.run(1);
+        b.hp = hp;
+        if (hp <= 0) r.s.run(1);
+        run_end_restore(r.s.world);
+        r.s.run(2);
+        EXPECT_EQ(r.s.count<BOSS_FATHER>(), 0);
+        EXPECT_EQ(r.s.count<win_effect>(), 0) << hp;
+    }
+}
+
+TEST(BossDeath, ARegenerationInTheDeathFrameCannotCancelTheVictory) {
+    KeyRun r(1, 3);
+    enemy_1_boss& b = r.boss();
+    ASSERT_EQ(r.g.boss_nandu, 3);
+    r.s.run(10);
+    b.huifu_timer = 1;  // the regeneration lands in the frame the boss falls
+    b.hp = 0;
+    r.s.run(1);
+    EXPECT_EQ(b.boss_state, 3);
+    EXPECT_EQ(b.huifu_timer, 600);
+    EXPECT_LE(b.hp, 0);
+    // A totem heal landing after the fall does not lift it either.
+    b.hp += b.max_hp * 0.01;
+    r.s.run(1);
+    EXPECT_EQ(r.s.count<BOSS_FATHER>(), 0);
+    EXPECT_EQ(r.s.count<win_effect>(), 1);
+}
+
+TEST(BossDifficulty, CommonEnemiesStayBuffedAndTheBossRegenerates) {
+    KeyRun r(1, 3);
+    auto* m = r.s.world.create<boss_test_monster>(150, 400);
+    enemy_1_boss& b = r.boss();
+    b.hp = b.max_hp / 2;
+    const double start = b.hp;
+    r.s.run(179);
+    EXPECT_EQ(m->atk_buff_timer, 999999);
+    EXPECT_NEAR(b.hp, start, 1e-6);
+    r.s.run(1);
+    EXPECT_NEAR(b.hp, start + b.max_hp * 0.01, 1e-6);
+    EXPECT_EQ(r.s.count<O_bg3_zhiliao_effect>(), 1);
+    r.s.run(599);
+    EXPECT_NEAR(b.hp, start + b.max_hp * 0.01, 1e-6);
+    r.s.run(1);
+    EXPECT_NEAR(b.hp, start + b.max_hp * 0.02, 1e-6);
+}
+
+TEST(BossFramework, SlowAndPoison) {
+    KeyRun r;
+    enemy_1_boss& b = r.boss();
+    r.s.run(1);
+    const double speed = b.attack_speed;
+    b.debuff_jiansu = 1;
+    b.debuff_jiansu_timer = 10;
+    b.debuff_jiansu_speed = 0.5;
+    b.debuff_poison_timer = 2;
+    b.debuff_poison_damage = 40;
+    const double hp = b.hp;
+    r.s.run(1);
+    EXPECT_NEAR(b.attack_speed, speed * 0.5, 1e-9);
+    EXPECT_NEAR(b.hp, hp - 40, 1e-9);  // a fresh poison ticks at once
+    r.s.run(9);
+    EXPECT_NEAR(b.attack_speed, speed, 1e-9);
+    r.s.run(51);
+    EXPECT_NEAR(b.hp, hp - 40, 1e-9);
+    r.s.run(1);
+    EXPECT_NEAR(b.hp, hp - 80, 1e-9);
+    EXPECT_EQ(b.debuff_poison_timer, 0);
+}
+
+TEST(BossFramework, TapTargetsAndThePanelShowsOnlyForTheTarget) {
+    KeyRun r;
+    enemy_1_boss& b = r.boss();
+    auto* m = r.s.world.create<boss_test_monster>(450, 500);
+    r.g.target_enemy = m;
+    r.s.run(1);
+    auto level_texts = [&] {
+        int n = 0;
+        for (auto& op : r.s.drawn(eng::DrawOp::Text))
+            if (op.text.rfind("Lv", 0) == 0 && op.x == 180 && op.y == 95) ++n;
+        return n;
+    };
+    EXPECT_EQ(level_texts(), 0);
+    r.s.tap(b);
+    EXPECT_EQ(r.g.target_enemy.get(r.s.world), &b);
+    EXPECT_EQ(r.g.target_enemy_2.get(r.s.world), m);
+    EXPECT_EQ(level_texts(), 1);
+    bool frame = false;
+    for (auto& op : r.s.drawn(eng::DrawOp::Sprite))
+        frame |= op.sprite == eng::spr("UI_boss_hp") && op.x == 270 && op.y == 120;
+    EXPECT_TRUE(frame);
+}
+
+// ---- the boss room ----
+
+struct BossRoom : KeyRun {
+    key1_boss* cell = nullptr;
+    explicit BossRoom(int dungeon) : KeyRun(dungeon) {
+        cell = s.world.create<key1_boss>(272, 352);
+        s.run(1);  // the set-up frame
+    }
+    int letters() { return s.count<boss_letter_father>(); }
+};
+
+TEST(BossRoom, BannerLettersAndTheBossOnTime) {
+    struct Case {
+        int dungeon, letters, burst;
+    } cases[] = {{1, 4, 220}, {2, 3, 220}, {5, 5, 240}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dungeon);
+        BossRoom room(c.dungeon);
+        EXPECT_EQ(room.cell->can_enemy, 0);
+        std::vector<int> appear;
+        int burst_at = -1;
+        bool siren_stopped_early = false;
+        for (int f = 1; f <= 260; ++f) {
+            const int before = room.letters();
+            room.s.run(1);
+            if (room.letters() > before) appear.push_back(f);
+            if (burst_at < 0 && room.s.count<enemy_spawneffect>() > 0) burst_at = f;
+            if (f > 20 && burst_at < 0 && !room.s.audio.is_playing("jingbao_boss")) siren_stopped_early = true;
+        }
+        std::vector<int> want;
+        for (int k = 1; k <= c.letters; ++k) want.push_back(20 * k);
+        EXPECT_EQ(appear, want);
+        EXPECT_EQ(burst_at, c.burst);
+        EXPECT_FALSE(siren_stopped_early);
+        EXPECT_EQ(room.letters(), 0);
+        EXPECT_EQ(room.s.audio.count_calls("play", "wenzi_baozha2"), c.letters);
+        if (c.dungeon == 1) {
+            auto* fx = room.s.first<enemy_spawneffect>();
+            if (fx) {
+                EXPECT_EQ(fx->x, 274);
+                EXPECT_EQ(fx->y, 366);
+                EXPECT_EQ(fx->image_xscale, 2);
+            }
+            room.s.run(120);
+            auto* b = room.s.first<enemy_1_boss>();
+            ASSERT_TRUE(b);
+            EXPECT_EQ(b->xstart, 274);
+            EXPECT_EQ(b->ystart, 366);
+            EXPECT_FALSE(room.s.audio.is_playing("jingbao_boss"));
+        }
+    }
+}
+
+TEST(BossRoom, LettersSlideToTheirPlaces) {
+    BossRoom room(1);
+    room.s.run(20 + 120);
+    auto* first = room.s.first<O_bg1_7>();
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->x, 120, 1e-6);
+    EXPECT_EQ(first->y, 200);
+    EXPECT_EQ(first->image_xscale, 4);
+    EXPECT_EQ(first->depth, -99);
+    room.s.run(60);
+    ASSERT_TRUE(room.s.first<O_bg1_10>());
+    EXPECT_NEAR(room.s.first<O_bg1_10>()->x, 420, 1e-6);
+}
+
+TEST(BossRoom, SetUpOnceWithTheArenaOfDungeonOne) {
+    BossRoom room(1);
+    auto* totem = room.s.first<O_bg1_4>();
+    ASSERT_TRUE(totem);
+    EXPECT_EQ(totem->x, 96);
+    EXPECT_EQ(totem->y, 256);
+    auto* piece = room.s.first<O_bg1_5>();
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->image_xscale, 2);
+    EXPECT_EQ(piece->depth, 1);
+    ASSERT_TRUE(room.s.first<O_bg1_6>());
+    room.s.run(400);
+    EXPECT_EQ(room.s.count<O_bg1_4>(), 1);
+    EXPECT_EQ(room.s.count<enemy_1_boss>(), 1);
+}
+
+TEST(BossRoom, LeavingDuringTheBannerBringsNoBossAndStopsTheSiren) {
+    BossRoom room(1);
+    room.s.run(100);
+    ASSERT_TRUE(room.s.audio.is_playing("jingbao_boss"));
+    run_end_restore(room.s.world);
+    room.s.run(300);
+    EXPECT_FALSE(room.s.audio.is_playing("jingbao_boss"));
+    EXPECT_EQ(room.s.count<enemy_spawneffect>(), 0);
+    EXPECT_EQ(room.s.count<BOSS_FATHER>(), 0);
+    EXPECT_EQ(room.letters(), 0);
+    EXPECT_EQ(room.s.count<arena_father>(), 0);
+}
+
+// ---- boss 1 ----
+
+// Walks boss 1 to the end of its next cast; returns false if none came.
+bool finish_cast(KeyRun& r, enemy_1_boss& b, int sprite) {
+    b.skill_timer = 0;
+    b.attack_timer = b.attack_Maxtimer;
+    b.image_index = 0;
+    int shown = -1;
+    for (int f = 0; f < 400; ++f) {
+        r.s.run(1);
+        if (b.boss_state == 2) shown = b.sprite_index;
+        if (b.skill_timer == 360) return shown == sprite;
+    }
+    return false;
+}
+
+TEST(Boss1, SummonBringsThreeGuardsFromTheStrongestTiers) {
+    KeyRun r;
+    ObjectTable& t = r.g.enemy_A_list;
+    for (int k = 0; k <= 8; ++k) t[k] = &boss_test_monster::static_type();
+    for (int k = 6; k <= 8; ++k) t[k] = &boss_test_guard::static_type();
+    enemy_1_boss& b = r.boss();
+    ASSERT_TRUE(finish_cast(r, b, eng::spr("s_enemy_1_boss_zhaohuan")));
+    EXPECT_EQ(r.s.count<enemy_spawneffect>(), 3);
+    EXPECT_EQ(b.zhaohuan_cd, 900);
+    r.s.world.each<enemy_spawneffect>([](enemy_spawneffect& e) {
+        EXPECT_EQ(e.enemy, &boss_test_guard::static_type());
+        EXPECT_GE(e.x, 100);
+        EXPECT_LE(e.x, 450);
+        EXPECT_GE(e.y, 380);
+        EXPECT_LE(e.y, 500);
+    });
+    r.s.run(100);
+    EXPECT_EQ(r.s.count<boss_test_guard>(), 3);
+}
+
+TEST(Boss1, SummonWaitsForRoomButStaysReadyAtExactlyTheLimit) {
+    KeyRun r;
+    enemy_1_boss& b = r.boss();
+    for (int i = 0; i < 5; ++i) r.s.world.create<boss_test_monster>(200, 450);
+    r.s.run(1);
+    EXPECT_EQ(b.bskill_zhaohuan, 1);
+    r.s.world.create<boss_test_monster>(200, 450);
+    r.s.run(1);
+    EXPECT_EQ(b.bskill_zhaohuan, 0);
+}
+
+TEST(Boss1, StunHoldsEveryHeroFor180FramesAnd240Enraged) {
+    for (bool enraged : {false, true}) {
+        KeyRun r;
+        r.s.world.create<boss_test_hero>(10, 765);
+        enemy_1_boss& b = r.boss();
+        b.zhaohuan_cd = 5000;  // only the stun is ready
+        if (enraged) {
+            b.hp = b.max_hp * 0.2;
+            r.s.run(1);
+            b.ziyu_num = 0;
+        }
+        ASSERT_TRUE(finish_cast(r, b, eng::spr("s_enemy_1_boss_xuanyun")));
+        EXPECT_EQ(r.s.count<O_debuff_xuanyun>(), 2);
+        r.s.world.each<O_debuff_xuanyun>(
+            [&](O_debuff_xuanyun& s) { EXPECT_EQ(s.timer, enraged ? 240 : 180); });
+        ASSERT_TRUE(r.s.first<TEXT>());
+        EXPECT_EQ(r.s.first<TEXT>()->text_letter, "光能冲击！");
+    }
+}
+
+TEST(Boss1, SelfHealAtHalfWithItsCooldown) {
+    KeyRun r;
+    enemy_1_boss& b = r.boss();
+    b.zhaohuan_cd = 5000;
+    b.hp = b.max_hp * 0.5;
+    r.s.run(1);
+    EXPECT_EQ(b.bskill_ziyu, 0);  // 900 frames of not casting first
+    b.ziyu_cd = 0;
+    r.s.run(1);
+    EXPECT_EQ(b.bskill_ziyu, 1);
+    ASSERT_TRUE(finish_cast(r, b, eng::spr("s_enemy_1_boss_ziyu")));
+    // Its own tenth, and the ghost heal effect adds 1 % to the heroes' target, the boss itself.
+    EXPECT_NEAR(b.hp, b.max_hp * 0.61, 1e-6);
+    EXPECT_EQ(b.ziyu_num, 2);
+    EXPECT_EQ(b.ziyu_cd, 900);
+    EXPECT_EQ(r.s.first<TEXT>()->text_letter, "摄血术");
+    // Over the top, it is cut to the maximum on the next frame.
+    b.hp = b.max_hp * 1.1;
+    r.s.run(1);
+    EXPECT_NEAR(b.hp, b.max_hp, 1e-6);
+}
+
+TEST(Boss1, AnInterruptCancelsTheCastAndRestartsBothCooldowns) {
+    KeyRun r;
+    ObjectTable& t = r.g.enemy_A_list;
+    for (int k = 0; k <= 8; ++k) t[k] = &boss_test_guard::static_type();
+    enemy_1_boss& b = r.boss();
+    b.skill_timer = 0;
+    b.attack_timer = b.attack_Maxtimer;
+    b.image_index = 0;
+    r.s.run(3);
+    ASSERT_EQ(b.boss_state, 2);
+    C_Player_skill_daduan(r.s.world);
+    EXPECT_EQ(b.boss_state, 0);
+    EXPECT_EQ(b.skill_timer, 360);
+    EXPECT_EQ(b.attack_timer, 0);
+    EXPECT_EQ(b.bei_daduan, 1);
+    EXPECT_EQ(b.zhaohuan_cd, 900);
+    EXPECT_EQ(b.ziyu_cd, 900);
+    EXPECT_EQ(r.plays("skill_daduan"), 1);
+    r.s.run(200);
+    EXPECT_EQ(r.s.count<enemy_spawneffect>(), 0);
+}
+
+TEST(Boss1, TotemHealsOnePercentEvery300CountedFramesOnlyWithEnemies) {
+    KeyRun r;
+    auto* totem = r.s.world.create<O_bg1_4>(96, 256);
+    r.s.run(400);
+    EXPECT_EQ(totem->timer, 0);
+    enemy_1_boss& b = r.boss();
+    b.hp = b.max_hp / 2;
+    double healed = 0;
+    int heals = 0;
+    double last = b.hp;
+    for (int f = 0; f < 2 * 340; ++f) {
+        r.s.run(1);
+        if (b.hp > last + 1e-9) {
+            healed += b.hp - last;
+            ++heals;
+        }
+        last = b.hp;
+    }
+    EXPECT_EQ(heals, 2);
+    EXPECT_NEAR(healed, b.max_hp * 0.02, 1e-6);
+    EXPECT_GE(r.plays("item_jiaxue"), 2);
+}
+
+}  // namespace
