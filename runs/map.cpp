@@ -33,6 +33,12 @@ void map_father::create() {
     fansheng_num = world().exists<buff_fansheng>() ? static_cast<double>(world().rng().irandom(1, 2)) : 0;
 }
 
+void key1_boss::create() {
+    map_father::create();
+    // Behind the arena's pieces, which stand at depth 1 behind the fight.
+    depth = 10;
+}
+
 void key1_boss::step() {
     if (x != 272 || y != 352 || can_enemy != 1) return;
     const int arena = static_cast<int>(g().boss_num);

@@ -65,6 +65,7 @@ class key1_chongzhu : public map_father {
 class key1_boss : public map_father {
     OBJECT(key1_boss, map_father)
 public:
+    void create() override;
     void step() override;
     void alarm_event(int n) override;
     void draw() override;

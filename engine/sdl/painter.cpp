@@ -454,10 +454,12 @@ void paint_layer(Frame& F, const Layer& L, const Affine& M) {
                         double d = sdf(L, q) * scale;
                         if (d > 0.5) continue;
                         c_all = cov(d);
-                        if (L.outline)
-                            c_in = L.fill.present ? cov(d + L.ow) : 0.f;
-                        else
-                            c_in = c_all;
+                        c_in = L.outline ? cov(d + L.ow) : c_all;
+                    }
+                    // An outline without a fill is its rim alone: the hole inside stays clear.
+                    if (sdf_shape && L.outline && !L.fill.present) {
+                        c_all -= c_in;
+                        c_in = 0;
                     }
                     if (c_all <= 0) continue;
                     Rgb f = L.fill.present ? paint_at(L.fill, L, q) : Rgb{};

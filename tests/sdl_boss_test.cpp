@@ -1,0 +1,137 @@
+// What the player sees of a boss fight: boss 1's arena mid-fight, rendered offscreen to a PNG that
+// is left for a person to look at, with pixel probes on the HP panel and the shouted text.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "enemies/boss_1.h"
+#include "engine/files.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sprites.h"
+#include "heroes/player_father.h"
+#include "runs/keys.h"
+#include "runs/map.h"
+#include "shell/display.h"
+#include "shell/globals.h"
+#include "shell/hub_scene.h"
+#include "tests/sim.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class boss_shot_hero : public Player_father {
+    OBJECT(boss_shot_hero, Player_father)
+public:
+    void create() override { sprite_index = eng::spr("s_ui_target"); }
+};
+REGISTER_OBJECT(boss_shot_hero)
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb pixel(SDL_Surface* s, int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 3;
+    return {p[0], p[1], p[2]};
+}
+
+TEST(SdlBoss, Boss1ArenaMidFight) {
+    std::string err;
+    auto display = eng::sdl::Display::open_offscreen(err);
+    ASSERT_TRUE(display) << err;
+    const std::string dir = sim::temp_dir();
+    eng::Files files(dir);
+    eng::NullAudio audio;
+    eng::World w({&display->canvas(), &audio, &files}, 7);
+    ASSERT_TRUE(w.enter_room("game"));
+    w.destroy_all<first_game_father>();
+    // The party stands at the dungeon gate, one area left of the camp, as it does to take a key.
+    w.each<BG_move>([](BG_move& b) { b.x += 544; });
+    w.create<boss_shot_hero>(10, 701);
+    w.tick();
+    Globals& g = w.g();
+    O_key_father* key = nullptr;
+    w.each<O_key_father>([&](O_key_father& k) {
+        if (k.dungeon() == 1) key = &k;
+    });
+    ASSERT_TRUE(key);
+    g.mouse = key;
+    key->tap();
+    g.player_hp = g.player_max_hp = 1e9;
+    auto* cell = w.create<key1_boss>(272, 352);
+    // The map's walls tell a cell that it is shown; this cell stands alone here.
+    cell->can_show = 1;
+    enemy_1_boss* boss = nullptr;
+    for (int f = 0; f < 600 && !boss; ++f) {
+        w.tick(false);
+        boss = w.first<enemy_1_boss>();
+    }
+    ASSERT_TRUE(boss);
+    g.target_enemy = boss;
+    boss->hp = boss->max_hp * 0.62;
+    // Walk it to its first cast and stop a little into it, with the caption up.
+    boss->skill_timer = 0;
+    for (int f = 0; f < 400 && !(boss->boss_state == 2 && boss->image_index >= 4); ++f) {
+        boss->x = std::clamp(boss->x, 150.0, 400.0);
+        boss->y = std::clamp(boss->y, 300.0, 460.0);
+        w.tick(false);
+    }
+    ASSERT_EQ(boss->boss_state, 2);
+    w.tick(true);
+
+    fs::path out = FIVEROWS_TEST_OUT;
+    fs::create_directories(out);
+    const fs::path png = out / "boss_1_arena.png";
+    ASSERT_TRUE(display->save_png(png.string()));
+    SDL_Surface* raw = IMG_Load(png.string().c_str());
+    ASSERT_TRUE(raw);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_EQ(s->w, 544);
+    // The HP bar is filled light blue-grey from the left, to 62 % of its width.
+    const Rgb filled = pixel(s, 200, 124), empty = pixel(s, 350, 124);
+    EXPECT_GT(filled.b, 200) << filled.r << "," << filled.g << "," << filled.b;
+    EXPECT_FALSE(empty.r == filled.r && empty.g == filled.g && empty.b == filled.b);
+    // The caption's label stands over the boss.
+    ASSERT_TRUE(w.first<TEXT>());
+    SDL_FreeSurface(s);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+}  // namespace
+
+namespace {
+
+// Every boss sprite on one sheet (first frame, and a middle one for animations), for a person to look at.
+TEST(SdlBoss, SpriteSheet) {
+    std::string err;
+    auto display = eng::sdl::Display::open_offscreen(err);
+    ASSERT_TRUE(display) << err;
+    eng::Canvas& c = display->canvas();
+    c.begin_frame();
+    c.rect(0, 0, 544, 1024, eng::make_color_rgb(60, 60, 70), 1, false);
+    double x = 10, y = 10, row = 0;
+    for (const eng::SpriteInfo& s : eng::sprites().all()) {
+        if (s.id < 2500 || s.id >= 3000) continue;
+        const double k = std::min(1.0, std::min(120.0 / s.w, 120.0 / s.h));
+        const double w = s.w * k * (s.frames > 1 ? 2 : 1) + 8, h = s.h * k + 8;
+        if (x + w > 544) {
+            x = 10;
+            y += row;
+            row = 0;
+        }
+        for (int f = 0; f < (s.frames > 1 ? 2 : 1); ++f)
+            c.sprite(s.id, f * (s.frames / 2), x + s.xorig * k + f * s.w * k, y + s.yorig * k, k, k);
+        x += w;
+        row = std::max(row, h);
+    }
+    c.end_frame();
+    fs::path out = FIVEROWS_TEST_OUT;
+    fs::create_directories(out);
+    ASSERT_TRUE(display->save_png((out / "boss_sprites.png").string()));
+}
+
+}  // namespace
