@@ -152,9 +152,10 @@ void BOSS_FATHER::create() {
 
 void BOSS_FATHER::roll_damage() {
     const double lo = std::ceil(min_atk + buff_minatk), hi = std::floor(max_atk + buff_maxatk);
-    double roll = hi >= lo ? static_cast<double>(world().rng().irandom(static_cast<int64_t>(lo),
-                                                                        static_cast<int64_t>(hi)))
-                           : std::round(min_atk + buff_minatk);
+    double roll =
+        hi >= lo
+            ? static_cast<double>(world().rng().irandom(static_cast<int64_t>(lo), static_cast<int64_t>(hi)))
+            : std::round(min_atk + buff_minatk);
     if (kuangbao_buff == 1) roll *= 1.5;
     raw_damage = roll;
     damage = raw_damage + buff_damage;
@@ -189,10 +190,18 @@ void BOSS_FATHER::step() {
     Globals& gl = g();
     roll_damage();
     switch (static_cast<int>(boss_state)) {
-        case 0: boss_slider(*this, state_slier, move_speed, move_dir); break;
-        case 1: boss_attack(*this, state_attack); break;
-        case 2: cast(); break;
-        default: boss_dead(*this); return;
+        case 0:
+            boss_slider(*this, state_slier, move_speed, move_dir);
+            break;
+        case 1:
+            boss_attack(*this, state_attack);
+            break;
+        case 2:
+            cast();
+            break;
+        default:
+            boss_dead(*this);
+            return;
     }
     if (gl.zhandou_restart == 0) {
         w.destroy(this);
@@ -248,7 +257,8 @@ void BOSS_FATHER::step() {
     hp = std::min(hp, max_hp);
     readiness();
     cooldowns();
-    if (gl.boss_nandu >= 2) w.each<enemy_xiaoguai_father>([](enemy_xiaoguai_father& e) { e.atk_buff_timer = 999999; });
+    if (gl.boss_nandu >= 2)
+        w.each<enemy_xiaoguai_father>([](enemy_xiaoguai_father& e) { e.atk_buff_timer = 999999; });
     if (gl.boss_nandu == 3) bossskill_huifu(*this);
     // A fallen boss stays fallen, whatever heals it this frame.
     if (killed == 1) hp = std::min(hp, 0.0);

@@ -9,8 +9,8 @@
 // The fixed numbers of one boss.
 struct BossSpec {
     double scale = 2;
-    double first_cast = 360;    // cast clock at creation
-    double after_cast = 360;    // cast clock after each cast
+    double first_cast = 360;  // cast clock at creation
+    double after_cast = 360;  // cast clock after each cast
     double attack_threshold = 200;
     double walk_speed = 1;
     const char* attack_shout = "";

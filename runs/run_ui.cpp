@@ -19,7 +19,6 @@ REGISTER_OBJECT(O_ui_treasurebox_timer)
 REGISTER_OBJECT(O_fail)
 REGISTER_OBJECT(PLAYER_UI_exit)
 REGISTER_OBJECT(PLAYER_UI_fuhuo)
-REGISTER_OBJECT(win_effect)
 
 void O_ui_guaiwu_timer::create() {
     x = 0;

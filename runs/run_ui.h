@@ -42,11 +42,6 @@ public:
     void released() override;
 };
 
-// First form of the victory banner: a boss's fall creates it; the exit button keeps clear of it.
-class win_effect : public eng::Instance {
-    OBJECT(win_effect, eng::Instance)
-};
-
 // Brings the hub back after a run: the keys or the levelling gate, the scenery, the send-back
 // buttons, the reward markers and accessories; clears the run's enemies, doors and rooms.
 void run_end_restore(eng::World& w);

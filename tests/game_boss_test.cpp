@@ -16,8 +16,8 @@
 #include "runs/map.h"
 #include "runs/run_ui.h"
 #include "runs/victory.h"
-#include "shell/globals.h"
 #include "shell/display.h"
+#include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "skills/daduan.h"
 #include "tests/sim.h"
@@ -344,7 +344,8 @@ TEST(BossRoom, BannerLettersAndTheBossOnTime) {
             room.s.run(1);
             if (room.letters() > before) appear.push_back(f);
             if (burst_at < 0 && room.s.count<enemy_spawneffect>() > 0) burst_at = f;
-            if (f > 20 && burst_at < 0 && !room.s.audio.is_playing("jingbao_boss")) siren_stopped_early = true;
+            if (f > 20 && burst_at < 0 && !room.s.audio.is_playing("jingbao_boss"))
+                siren_stopped_early = true;
         }
         std::vector<int> want;
         for (int k = 1; k <= c.letters; ++k) want.push_back(20 * k);
