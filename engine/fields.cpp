@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/numbers.h"
 #include "engine/report.h"
 #include "engine/world.h"
 
@@ -42,13 +43,13 @@ bool FieldPtr::set(double v) const {
             return true;
         case Int:
             if (v > 2147483647.0 || v < -2147483648.0) return false;
-            *static_cast<int*>(p) = static_cast<int>(v);
+            *static_cast<int*>(p) = to_whole<int>(v);
             return true;
         case Bool:
             *static_cast<bool*>(p) = v != 0;
             return true;
         case Ref:
-            static_cast<InstanceRef*>(p)->id = static_cast<int64_t>(v);
+            static_cast<InstanceRef*>(p)->id = to_whole<int64_t>(v);
             return true;
         default:
             return false;

@@ -1,8 +1,19 @@
 #pragma once
 // The game's data folder. Only fixed bare names (letters, digits, '_', '-', '.') are opened there:
 // a name with a path separator, "..", or anything else is refused.
+//
+// A whole save is a batch: the game hands its files over in memory and goes on with its frame, while
+// a writer thread puts them on the disk all or nothing. Each file goes to a temporary file
+// (".NAME.tmp") that is flushed; then a journal naming the batch is written and flushed; then every
+// temporary file is renamed over its file, and the journal is removed. A stop anywhere leaves either
+// no complete journal (the old set stands; the temporary files are swept at the next start) or a
+// complete one, which the next start rolls forward.
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -10,36 +21,87 @@ namespace eng {
 
 class Files {
 public:
+    // Opening the folder is the game's start-up for its files: a batch that a stop cut short is
+    // finished or dropped here, before anything reads a file.
     explicit Files(std::string dir);
+    // Quitting waits for the writer, so the last save reaches the disk.
+    ~Files();
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+
     // $XDG_DATA_HOME/fiverows, or ~/.local/share/fiverows.
     static std::string default_dir();
     const std::string& dir() const { return dir_; }
 
     static bool valid_name(const std::string& name);
+    // True as well for a file of a batch still on its way to the disk.
     bool exists(const std::string& name) const;
+    // The size of the file on the disk (the writer finished first).
+    std::optional<uint64_t> size(const std::string& name) const;
+    // Reads see every batch handed over before them: they wait for the writer.
     std::optional<std::string> read(const std::string& name) const;
-    // Writes to a temporary file in the same folder, flushes it to disk, then renames it over the
-    // old file, so a crash or a failure never leaves a torn file. False (old file untouched) on any
-    // failure.
+    // Outside a batch: writes to a temporary file, flushes it, then renames it over the old file, so a
+    // crash or a failure never leaves a torn file. False (old file untouched) on any failure.
+    // Inside a batch: the bytes are kept for the batch; false only for a name that is not allowed.
     bool write(const std::string& name, const std::string& bytes);
     bool remove(const std::string& name);
+    // Renames `name` to `to`, replacing an older `to`; false (with errno's text in `why`) when it fails.
+    bool rename(const std::string& name, const std::string& to, std::string* why = nullptr);
 
-    // Several writes made durable together (a whole save): between begin_batch and commit_batch each
-    // write still goes to its own temporary file, but the renames wait until one flush has put every
-    // staged file on the disk. commit_batch is false if any staged write failed; a file whose rename
-    // did not happen keeps its old contents.
     void begin_batch();
+    // Hands the batch to the writer. A batch still waiting for it is dropped: the newer save has
+    // everything the older one had. False when there was nothing to hand over or a name was refused;
+    // how the disk took it comes later from take_results.
     bool commit_batch();
+    // Waits until every batch handed over is on the disk or has failed.
+    void wait() const;
 
-    // Tests: make the next write fail just before its rename.
+    struct BatchResult {
+        bool ok = true;
+        std::string file;    // the file that failed ("" for the folder itself)
+        std::string reason;  // as the system says it
+    };
+    // What the writer did with each batch since the last call, oldest first.
+    std::vector<BatchResult> take_results();
+    // Failed batches since the last one that succeeded (counted as results are taken).
+    int failures_in_a_row() const { return failures_in_a_row_; }
+
+    // Tests: make the next single write fail just before its rename, or the next batch fail.
     bool fail_before_rename = false;
+    // Tests and tools: fault injection for the next batch handed over. -1 is off.
+    struct Faults {
+        int fail_write_at = -1;       // the write of the Nth file (0-based) fails as a full disk would
+        int stop_at_rename = -1;      // the writer stops as if killed before the Nth rename (0-based)
+        int stop_before_journal = 0;  // 1: stop as if killed after the files, before the journal
+    };
+    Faults faults;
 
 private:
+    struct Batch {
+        std::vector<std::pair<std::string, std::string>> files;  // name, bytes
+        Faults faults;
+        bool fail_all = false;
+    };
+
     std::string dir_;
     bool batching_ = false;
-    bool batch_failed_ = false;
-    std::vector<std::pair<std::string, std::string>> staged_;  // temporary path, final path
+    bool batch_bad_name_ = false;
+    Batch staged_;
+
+    mutable std::mutex m_;
+    mutable std::condition_variable cv_;
+    std::optional<Batch> pending_;        // waiting for the writer
+    std::vector<std::string> in_flight_;  // names of the batch the writer is on
+    bool busy_ = false;
+    bool quit_ = false;
+    std::vector<BatchResult> results_;
+    int failures_in_a_row_ = 0;
+    std::thread writer_;
+
     bool ensure_dir() const;
+    void recover();
+    void writer_loop();
+    BatchResult put_batch(const Batch& b);
 };
 
 }  // namespace eng

@@ -147,20 +147,7 @@ void GAME_MANAGER::room_start() {
     }
     g().loading = 1;
 
-    key_load(w, *this);
-    item_load(w, *this);
-    money_load(w, *this);
-    blue_load(w, *this);
-    player_load(w);
-    bag_load(w, *this);
-    bagsamll_load(w, *this);
-    lianji_load(w, *this);
-    shop_load(w, *this);
-    trebox_load(w, *this);
-    shipin_load(w, *this);
-    jiangli_load(w, *this);
-    jiaose_load(w, *this);
-    equip_load(w, *this);
+    load_all(w, *this);
 
     for (int n = 1; n <= 5; ++n) {
         const double ry = party_row_y(n);
@@ -172,6 +159,7 @@ void GAME_MANAGER::step() {
     eng::World& w = world();
     Globals& gl = g();
 
+    save_poll(w);
     UI_enemy_target(w);
 
     const double px = w.input().x, py = w.input().y;

@@ -1,66 +1,105 @@
 // The thirteen snapshot files: which family each holds and the keys of its elements. The file
 // names, object names and keys are the save format itself, spelled as older saves spell them.
+#include <algorithm>
+
 #include "shell/saves.h"
 
 namespace {
+
+// The ranges below are what play can reach, with room to spare; nothing the game writes falls outside.
+constexpr SaveRange pos{-10000, 10000};  // room coordinates, the hub's four areas and the pages beside it
+constexpr SaveRange offset{-10000, 10000};
+constexpr SaveRange scale{-12, 12};  // drawing scales, the money counter's pulse included
+constexpr SaveRange flag{0, 1, true};
+constexpr SaveRange colour{0, 16777215, true};
+constexpr SaveRange depth{-1000000, 1000000};
+constexpr SaveRange roll{0, 10};      // stat rolls of equipment
+constexpr SaveRange anim{-100, 100};  // animation and sliding speeds
+constexpr SaveRange frames{-1000000, 100000000};
+constexpr SaveRange level{0, 1000000};  // key, hero, accessory and levelling-ground levels
+constexpr SaveRange amount{0, 1e15};    // money, diamonds, prices, worth: whole doubles stay exact
+constexpr SaveRange handle{0, 1000000, true};
+constexpr SaveRange slot{0, 10, true};  // affix numbers and skill levels
+constexpr SaveRange nandu{0, 3, true};
+constexpr SaveRange charges{0, 2, true};
+constexpr SaveRange key_timer{0, 36000};
+constexpr SaveRange seconds{0, 3600};
+constexpr SaveRange sprite{0, 2147483647, true};
 
 const SnapshotTable equip{
     "equip_save",
     "O_equip_father",
     {"O_equip_shield", "O_equip_accessorise", "O_equip_glove", "O_equip_hat", "O_equip_cloth"},
-    {"hp_chance",
-     "min_atk_chance",
-     "max_atk_chance",
-     "hit_speed_chance",
-     "player_critical_chance",
-     "equip_chance",
-     "can_show",
-     "ptcol",
-     "hp_color=",
-     "atk_color",
-     "hitspeed_color",
-     "critical_color",
-     "col_0",
-     "col_1",
-     "col_2",
-     "col_3",
-     "em_1",
-     "em_2",
-     "em_3",
-     "em_4",
-     "image_speed",
-     "image_xscale",
-     "image_yscale",
-     "depth",
-     "des_timer",
-     "drag_offsetX",
-     "drag_offsetY",
-     "save_x",
-     "save_y",
-     "player_number",
-     "level",
-     "image_level",
-     "equip_pingzhi",
-     "equip_nandu",
-     "value",
-     "can_tap",
-     "can_destroy",
-     "gensui",
-     "can_drop",
-     "can_sales",
-     "can_showself",
-     "can_bag",
-     "wuqi_num",
-     "x",
-     "y"},
+    {{"hp_chance", roll},
+     {"min_atk_chance", roll},
+     {"max_atk_chance", roll},
+     {"hit_speed_chance", roll},
+     {"player_critical_chance", roll},
+     {"equip_chance", {0, 2, true}},
+     {"can_show", flag},
+     {"ptcol", colour},
+     {"hp_color=", colour},
+     {"atk_color", colour},
+     {"hitspeed_color", colour},
+     {"critical_color", colour},
+     {"col_0", colour},
+     {"col_1", colour},
+     {"col_2", colour},
+     {"col_3", colour},
+     {"em_1", handle},
+     {"em_2", handle},
+     {"em_3", handle},
+     {"em_4", handle},
+     {"image_speed", anim},
+     {"image_xscale", scale},
+     {"image_yscale", scale},
+     {"depth", depth},
+     {"des_timer", frames},
+     {"drag_offsetX", offset},
+     {"drag_offsetY", offset},
+     {"save_x", pos},
+     {"save_y", pos},
+     {"player_number", {0, 5, true}},
+     {"level", {0, 100}},
+     {"image_level", {0, 9}},
+     {"equip_pingzhi", {0, 12}},
+     {"equip_nandu", {0, 2, true}},
+     {"value", amount},
+     {"can_tap", flag},
+     {"can_destroy", flag},
+     {"gensui", {0, 44, true}},
+     {"can_drop", flag},
+     {"can_sales", flag},
+     {"can_showself", flag},
+     {"can_bag", flag},
+     {"wuqi_num", {0, 6, true}},
+     {"x", pos},
+     {"y", pos}},
 };
 
 const SnapshotTable key{
     "key_save",
     "O_key_father",
     {"O_key_1", "O_key_2", "O_key_3", "O_key_4", "O_key_5"},
-    {"image_xscale", "image_yscale", "mouse_offset", "skill_num=", "nandu=", "skill_1", "skill_2", "skill_3",
-     "skill_4", "skill_5", "skill_6", "skill_7", "skill_8", "skill_9", "skill_10", "x", "y"},
+    {{"image_xscale", scale},
+     {"image_yscale", scale},
+     {"mouse_offset", offset},
+     {"skill_num=", slot},
+     {"nandu=", nandu},
+     {"skill_1", slot},
+     {"skill_2", slot},
+     {"skill_3", slot},
+     {"skill_4", slot},
+     {"skill_5", slot},
+     {"skill_6", slot},
+     {"skill_7", slot},
+     {"skill_8", slot},
+     {"skill_9", slot},
+     {"skill_10", slot},
+     {"x", pos},
+     {"y", pos}},
+    true,
+    20,
 };
 
 const SnapshotTable item{
@@ -69,8 +108,18 @@ const SnapshotTable item{
     {"O_i_red", "O_i_green", "O_i_blue2", "O_i_potion1", "O_i_potion2", "O_skill_du", "O_skill_bing",
      "O_skill_jiebing", "O_skill_jiedu", "O_skill_jieyun", "O_zhuanzhi_zhanshi", "O_zhuanzhi_sheshou",
      "O_zhuanzhi_cike", "O_zhuanzhi_fashi", "O_zhuanzhi_mushi"},
-    {"image_xscale", "image_yscale", "can_tap", "can_destroy", "des_timer", "can_bag", "x", "y", "depth",
-     "path_position", "is_bag", "num"},
+    {{"image_xscale", scale},
+     {"image_yscale", scale},
+     {"can_tap", flag},
+     {"can_destroy", flag},
+     {"des_timer", frames},
+     {"can_bag", flag},
+     {"x", pos},
+     {"y", pos},
+     {"depth", depth},
+     {"path_position", {0, 1}},
+     {"is_bag", flag},
+     {"num", {0, 1000000, true}}},
 };
 
 const SnapshotTable shipin{
@@ -78,89 +127,136 @@ const SnapshotTable shipin{
     "SHIPIN_father",
     {"SHIPIN_zhiyu", "SHIPIN_shandian", "SHIPIN_baoji", "SHIPIN_gongji", "SHIPIN_gongsu", "SHIPIN_jingyan",
      "SHIPIN_jinqian"},
-    {"image_xscale", "image_yscale", "can_tap", "gensui", "level", "value", "diaoluo", "pingzhi", "damage",
-     "jilv", "timer", "can_create", "x", "y", "depth"},
+    {{"image_xscale", scale},
+     {"image_yscale", scale},
+     {"can_tap", flag},
+     {"gensui", {0, 5, true}},
+     {"level", level},
+     {"value", amount},
+     {"diaoluo", flag},
+     {"pingzhi", {0, 3, true}},
+     {"damage", {-1000000, 1000000}},
+     {"jilv", {0, 100}},
+     {"timer", frames},
+     {"can_create", flag},
+     {"x", pos},
+     {"y", pos},
+     {"depth", depth}},
 };
 
 const SnapshotTable jiangli{
     "jiangli_save",
     "O_jiangli",
     {"O_jiangli1", "O_jiangli2", "O_jiangli3", "O_jiangli4", "O_jiangli5"},
-    {"image_xscale", "image_yscale", "level", "nandu", "can_create", "x", "y", "depth"},
+    {{"image_xscale", scale},
+     {"image_yscale", scale},
+     {"level", level},
+     {"nandu", nandu},
+     {"can_create", flag},
+     {"x", pos},
+     {"y", pos},
+     {"depth", depth}},
+    true,
+    20,
 };
 
 const SnapshotTable money{
     "money_save",
     "O_ui_money",
     {"O_ui_money"},
-    {"global.audio_open",
-     "level",
-     "image_scalse",
-     "global.key_level",
-     "global.money",
-     "x",
-     "y",
-     "global.key1_num",
-     "global.key1_timer",
-     "global.key1_second",
-     "global.key2_num",
-     "global.key2_timer",
-     "global.key2_second",
-     "global.key3_num",
-     "global.key3_timer",
-     "global.key3_second",
-     "global.key4_num;",
-     "global.key4_timer",
-     "global.key4_second",
-     "global.key5_num",
-     "global.key5_timer",
-     "global.key5_second"},
+    {{"global.audio_open", flag},
+     {"level", level},
+     {"image_scalse", scale},
+     {"global.key_level", level},
+     {"global.money", amount},
+     {"x", pos},
+     {"y", pos},
+     {"global.key1_num", charges},
+     {"global.key1_timer", key_timer},
+     {"global.key1_second", seconds},
+     {"global.key2_num", charges},
+     {"global.key2_timer", key_timer},
+     {"global.key2_second", seconds},
+     {"global.key3_num", charges},
+     {"global.key3_timer", key_timer},
+     {"global.key3_second", seconds},
+     {"global.key4_num;", charges},
+     {"global.key4_timer", key_timer},
+     {"global.key4_second", seconds},
+     {"global.key5_num", charges},
+     {"global.key5_timer", key_timer},
+     {"global.key5_second", seconds}},
+    true,
+    10,
 };
 
-const SnapshotTable blue{"blue_save", "O_ui_blue", {"O_ui_blue"}, {"x", "y", "global.blue"}};
+const SnapshotTable blue{
+    "blue_save", "O_ui_blue", {"O_ui_blue"}, {{"x", pos}, {"y", pos}, {"global.blue", amount}}, true, 10,
+};
 
 const SnapshotTable bag{
     "bag_save",
     "O_bag",
     {"O_bag"},
-    {"x", "y", "speed", "can_sound", "open", "image_index", "image_yscale"},
+    {{"x", pos},
+     {"y", pos},
+     {"speed", anim},
+     {"can_sound", flag},
+     {"open", flag},
+     {"image_index", {0, 100}},
+     {"image_yscale", scale}},
+    true,
+    10,
 };
 
 const SnapshotTable smallbag{
     "smallbag_save",
     "O_ui_bag",
     {"O_ui_bag"},
-    {"x", "y", "image_xscale", "image_yscale", "can_bag"},
+    {{"x", pos}, {"y", pos}, {"image_xscale", scale}, {"image_yscale", scale}, {"can_bag", flag}},
+    true,
+    100,
 };
 
 const SnapshotTable lianji{
     "lianji_save",
     "O_guanka_level",
     {"O_guanka_level"},
-    {"enemy_timer", "global.enemy_level_lianji", "x", "y", "image_xscale", "image_yscale"},
+    {{"enemy_timer", {0, 100}},
+     {"global.enemy_level_lianji", level},
+     {"x", pos},
+     {"y", pos},
+     {"image_xscale", scale},
+     {"image_yscale", scale}},
+    true,
+    10,
 };
 
 const SnapshotTable shop{
     "shop_save",
     "shop_father",
     {"NPC_shop", "NPC_shop2", "NPC_shop3"},
-    {"can_buy", "level", "item_value", "show_item"},
+    {{"can_buy", flag}, {"level", level}, {"item_value", amount}, {"show_item", flag}},
+    true,
+    30,
 };
 
 const SnapshotTable trebox{
     "trebox_save",
     "tz_stock_box",
     {"tz_stock_box"},
-    {"global.stock_timer",
-     "global.stock_second",
-     "global.stock_open",
-     "image_speed",
-     {"sprite_index", SaveCheck::Sprite},
-     "drop_num",
-     "zhuanzhi_num",
-     "can_sound",
-     "image_xscale",
-     "image_yscale"},
+    {{"global.stock_timer", frames},
+     {"global.stock_second", seconds},
+     {"global.stock_open", flag},
+     {"image_speed", anim},
+     {"sprite_index", sprite, SaveCheck::Sprite},
+     {"drop_num", {0, 1000}},
+     {"zhuanzhi_num", {0, 100}},
+     {"can_sound", flag},
+     {"image_xscale", scale},
+     {"image_yscale", scale}},
+    true,
+    10,
 };
 
 const SnapshotTable jiaose{
@@ -169,31 +265,67 @@ const SnapshotTable jiaose{
     {"player_zhanshi", "player_kuang_zhanshi", "player_qishi", "player_sheshou", "player_hanbingsheshou",
      "player_shouliezhe", "player_cike", "player_shuangdaocike", "player_guijianshi", "player_fashi",
      "player_leidianfashi", "player_huoyanfashi", "player_mushi", "player_shenmu", "player_anmu"},
-    {"skill_1_level",
-     "skill_2_level",
-     "skill_3_level",
-     "skill_4_level",
-     "level",
-     {"date", SaveCheck::PartyRow},
-     "Exp_min",
-     {"sprite_index", SaveCheck::Sprite},
-     "x",
-     "y"},
+    {{"skill_1_level", slot},
+     {"skill_2_level", slot},
+     {"skill_3_level", slot},
+     {"skill_4_level", slot},
+     {"level", level},
+     {"date", {1, 5, true}},
+     {"Exp_min", amount},
+     {"sprite_index", sprite, SaveCheck::Sprite},
+     {"x", pos},
+     {"y", pos}},
+    false,
+    50,
 };
 
 }  // namespace
 
 const std::vector<const SnapshotTable*>& snapshot_tables() {
-    static const std::vector<const SnapshotTable*> all{&equip,    &key,    &item,  &money,  &bag,
-                                                       &smallbag, &lianji, &shop,  &trebox, &shipin,
-                                                       &jiangli,  &blue,   &jiaose};
+    static const std::vector<const SnapshotTable*> all = [] {
+        std::vector<const SnapshotTable*> out;
+        for (const SaveRow& r : save_rows())
+            if (const SnapshotTable* t = snapshot_table(r.name)) out.push_back(t);
+        return out;
+    }();
     return all;
 }
 
 const SnapshotTable* snapshot_table(std::string_view file) {
-    for (const SnapshotTable* t : snapshot_tables())
+    for (const SnapshotTable* t : {&equip, &key, &item, &money, &bag, &smallbag, &lianji, &shop, &trebox,
+                                   &shipin, &jiangli, &blue, &jiaose})
         if (t->file == file) return t;
     return nullptr;
+}
+
+const std::vector<SaveRow>& save_rows() {
+    // The order of the rows is the order of a save; the number is the row's place at the room start,
+    // where the keys come before the reward markers that find them, and the heroes after their records.
+    static const std::vector<SaveRow> rows{
+        {"equip_save", equip_save, equip_load, 13},
+        {"key_save", key_save, key_load, 0},
+        {"item_save", item_save, item_load, 1},
+        {"money_save", money_save, money_load, 2},
+        {"player1_save", player_save, [](eng::World& w, const eng::Instance&) { player_load(w); }, 4},
+        {"bag_save", bag_save, bag_load, 5},
+        {"smallbag_save", bagsamll_save, bagsamll_load, 6},
+        {"lianji_save", lianji_save, lianji_load, 7},
+        {"shop_save", shop_save, shop_load, 8},
+        {"trebox_save", trebox_save, trebox_load, 9},
+        {"shipin_save", shipin_save, shipin_load, 10},
+        {"jiangli_save", jiangli_save, jiangli_load, 11},
+        {"blue_save", blue_save, blue_load, 3},
+        {"jiaose_save", jiaose_save, jiaose_load, 12},
+    };
+    return rows;
+}
+
+std::vector<const SaveRow*> load_order() {
+    std::vector<const SaveRow*> out;
+    for (const SaveRow& r : save_rows()) out.push_back(&r);
+    std::sort(out.begin(), out.end(),
+              [](const SaveRow* a, const SaveRow* b) { return a->load_rank < b->load_rank; });
+    return out;
 }
 
 void equip_save(eng::World& w) {
@@ -274,23 +406,4 @@ void jiaose_load(eng::World& w, const eng::Instance& at) {
 }
 void equip_load(eng::World& w, const eng::Instance& at) {
     snapshot_load(w, at, equip);
-}
-
-void save_all(eng::World& w) {
-    w.files().begin_batch();
-    equip_save(w);
-    key_save(w);
-    item_save(w);
-    money_save(w);
-    player_save(w);
-    bag_save(w);
-    bagsamll_save(w);
-    lianji_save(w);
-    shop_save(w);
-    trebox_save(w);
-    shipin_save(w);
-    jiangli_save(w);
-    blue_save(w);
-    jiaose_save(w);
-    w.files().commit_batch();
 }

@@ -1,57 +1,63 @@
 // Save file storage and the one pattern every snapshot file follows.
 #include "shell/saves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <memory>
 
 #include "engine/fields.h"
+#include "engine/numbers.h"
 #include "engine/object.h"
 #include "engine/sprites.h"
+#include "shell/display.h"
 #include "shell/globals.h"
 
 using nlohmann::json;
 
 namespace {
 
-void report_damaged(const std::string& name, const char* why) {
-    std::cerr << "fiverows: save file \"" << name << "\" " << why << "; it is left as it is and not read\n";
+// Far above any save the game makes (a full hub is some 20 KiB), far below what hurts to read.
+constexpr uint64_t kMaxSaveBytes = 4u << 20;
+
+// A damaged file is moved aside before the next save can overwrite it, so that what is left of it
+// can still be looked at or mended.
+void report_damaged(eng::World& w, const std::string& name, const std::string& why) {
+    const std::string aside = name + ".damaged";
+    std::string failed;
+    std::cerr << "fiverows: save file \"" << name << "\" " << why << "; ";
+    if (w.files().rename(name, aside, &failed))
+        std::cerr << "moved aside to " << w.files().dir() << "/" << aside << " and not read\n";
+    else
+        std::cerr << "not read (it could not be moved aside: " << failed << ")\n";
 }
 
 // Whole numbers go out without a fraction so that they come back exact; doubles keep every digit
 // they need to come back equal.
 json number(double v) {
-    if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0) return static_cast<std::int64_t>(v);
+    if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0) return eng::to_whole<std::int64_t>(v);
     return v;
 }
 
-bool take(const json& el, std::string_view key, double& out) {
-    auto it = el.find(key);
-    if (it == el.end() || !it->is_number()) return false;
-    out = it->get<double>();
-    return std::isfinite(out);
-}
+enum class Took { Missing, Skipped, Taken };
 
-bool passes(SaveCheck c, double v) {
-    switch (c) {
-        case SaveCheck::Any:
-            return true;
-        case SaveCheck::PartyRow:
-            return v == std::trunc(v) && v >= 1 && v <= 5;
-        case SaveCheck::Sprite:
-            return v == std::trunc(v) && v >= 0 && v <= 2147483647.0 &&
-                   eng::sprites().by_id(static_cast<int>(v)) != nullptr;
-    }
-    return false;
+Took take(const json& el, const SaveKey& key, double& out) {
+    auto it = el.find(key.key);
+    if (it == el.end()) return Took::Missing;
+    if (!it->is_number()) return Took::Skipped;
+    out = it->get<double>();
+    if (!std::isfinite(out) || !key.range.holds(out)) return Took::Skipped;
+    if (key.check == SaveCheck::Sprite && eng::sprites().by_id(eng::to_whole<int>(out)) == nullptr)
+        return Took::Skipped;
+    return Took::Taken;
 }
 
 // A table's keys resolved once per call: the field or global each names, and, for the globals,
 // where that global lives.
 struct Resolved {
-    std::string_view key;
+    const SaveKey* key;
     SaveTarget target;
-    SaveCheck check;
     eng::FieldPtr global;
 };
 
@@ -59,7 +65,7 @@ std::vector<Resolved> resolve(eng::World& w, const SnapshotTable& t) {
     std::vector<Resolved> out;
     out.reserve(t.keys.size());
     for (const SaveKey& k : t.keys) {
-        Resolved r{k.key, save_key_target(k.key), k.check, {}};
+        Resolved r{&k, save_key_target(k.key), {}};
         if (r.target.global) r.global = eng::find_field(w.g(), r.target.name);
         out.push_back(std::move(r));
     }
@@ -125,19 +131,23 @@ bool json_save_file(eng::World& w, const std::string& name, const json& root) {
 }
 
 std::optional<json> json_load_file(eng::World& w, const std::string& name) {
+    if (const std::optional<uint64_t> n = w.files().size(name); n && *n > kMaxSaveBytes) {
+        report_damaged(w, name, "is larger than any save (" + std::to_string(*n) + " bytes)");
+        return std::nullopt;
+    }
     std::optional<std::string> bytes = w.files().read(name);
     if (!bytes) {
-        if (w.files().exists(name)) report_damaged(name, "cannot be read");
+        if (w.files().exists(name)) report_damaged(w, name, "cannot be read");
         return std::nullopt;
     }
     const size_t end = bytes->find('\0');
     if (end == std::string::npos) {
-        report_damaged(name, "has no end mark");
+        report_damaged(w, name, "has no end mark");
         return std::nullopt;
     }
     json j = json::parse(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(end), nullptr, false);
     if (!j.is_object()) {
-        report_damaged(name, "holds no JSON object");
+        report_damaged(w, name, "holds no JSON object");
         return std::nullopt;
     }
     return j;
@@ -170,7 +180,7 @@ json snapshot_json(eng::World& w, const SnapshotTable& t) {
                 if (!std::isfinite(v))
                     v = keys[i].target.global ? fresh_global(keys[i].target.name)
                                               : fresh_field(inst.type(), keys[i].target.name);
-                el[std::string(keys[i].key)] = number(v);
+                el[std::string(keys[i].key->key)] = number(v);
             }
             list.push_back(std::move(el));
         });
@@ -191,7 +201,12 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
     if (!doc) return;
     auto root = doc->find("root");
     if (root == doc->end() || !root->is_array()) {
-        report_damaged(file, "has no \"root\" list");
+        report_damaged(w, file, "has no \"root\" list");
+        return;
+    }
+    if (root->size() > t.max_elements) {
+        report_damaged(w, file,
+                       "holds " + std::to_string(root->size()) + " elements, more than any game makes");
         return;
     }
     const eng::ObjectType* family = eng::Registry::get().find(std::string(t.family));
@@ -212,26 +227,95 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
         if (!type || type->abstract() || !type->is_a(*family) || is_parent(*type)) continue;
         elements.emplace_back(&el, type);
     }
+    const size_t skipped_elements = root->size() - elements.size();
     // Our writer never lists an element it could not read back, so a list with entries of which
     // none is usable is damage, not an empty family: the placed instances stay.
     if (elements.empty() && !root->empty()) {
-        report_damaged(file, "names nothing of its family");
+        report_damaged(w, file, "names nothing of its family");
         return;
     }
 
     const double cx = at.x, cy = at.y;  // taken first: the caller could be one of those destroyed
-    if (family) w.each(*family, [&](eng::Instance& inst) { w.destroy(&inst); });
+    size_t kept = 0;
+    if (family) {
+        // A placed object comes back only as often as the file brings it; the rest keep their
+        // placed form, so that one bad element never takes a key or the money counter for good.
+        std::vector<std::pair<const eng::ObjectType*, size_t>> brought;
+        if (t.placed)
+            for (const auto& e : elements) {
+                auto it = std::find_if(brought.begin(), brought.end(),
+                                       [&](auto& b) { return b.first == e.second; });
+                if (it == brought.end())
+                    brought.emplace_back(e.second, 1);
+                else
+                    ++it->second;
+            }
+        w.each(*family, [&](eng::Instance& inst) {
+            if (t.placed) {
+                auto it = std::find_if(brought.begin(), brought.end(),
+                                       [&](auto& b) { return b.first == &inst.type(); });
+                if (it == brought.end() || it->second == 0) {
+                    ++kept;
+                    return;
+                }
+                --it->second;
+            }
+            w.destroy(&inst);
+        });
+    }
 
     const std::vector<Resolved> keys = resolve(w, t);
+    size_t skipped_values = 0;
     for (const auto& [el, type] : elements) {
         eng::Instance* inst = w.create(*type, cx, cy);
         if (!inst) continue;
         const FieldsOf fields(keys, *inst);
         for (size_t i = 0; i < keys.size(); ++i) {
             double v;
-            if (!take(*el, keys[i].key, v) || !passes(keys[i].check, v)) continue;
+            const Took took = take(*el, *keys[i].key, v);
+            if (took == Took::Skipped) ++skipped_values;
+            if (took != Took::Taken) continue;
             // A value the field cannot hold is refused there, and the creation value stays.
-            if (const eng::FieldPtr f = fields.at(i)) f.set(v);
+            if (const eng::FieldPtr f = fields.at(i); f && !f.set(v)) ++skipped_values;
         }
     }
+    if (skipped_values || skipped_elements || kept) {
+        std::cerr << "fiverows: save file \"" << file << "\": skipped " << skipped_values
+                  << " values of the wrong type or out of range and " << skipped_elements
+                  << " elements naming nothing of its family";
+        if (kept)
+            std::cerr << "; " << kept << " placed objects it does not bring back keep their placed form";
+        std::cerr << "\n";
+    }
+}
+
+void save_all(eng::World& w) {
+    w.files().begin_batch();
+    for (const SaveRow& r : save_rows()) r.save(w);
+    if (!w.files().commit_batch()) {
+        std::cerr << "fiverows: the save could not be handed to the disk\n";
+        UI_tishikuang(w, "存档失败");
+    }
+}
+
+void load_all(eng::World& w, const eng::Instance& at) {
+    for (const SaveRow* r : load_order()) r->load(w, at);
+}
+
+void save_poll(eng::World& w) {
+    eng::Files& files = w.files();
+    int run = files.failures_in_a_row();
+    bool toast = false;
+    for (const eng::Files::BatchResult& r : files.take_results()) {
+        if (r.ok) {
+            run = 0;
+            continue;
+        }
+        std::cerr << "fiverows: saving ";
+        if (!r.file.empty()) std::cerr << "\"" << r.file << "\" ";
+        std::cerr << "in " << files.dir() << " failed: " << r.reason
+                  << "; nothing of this save was kept, and the next save tries again\n";
+        if (run++ == 0) toast = true;
+    }
+    if (toast) UI_tishikuang(w, "存档失败");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The save files: storage, and one writer and one reader per snapshot file. Each takes the world
 // (the game manager's) and returns nothing; a reader whose file is missing changes nothing.
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,17 +19,26 @@ std::optional<nlohmann::json> json_load_file(eng::World& w, const std::string& n
 
 // ---- Snapshot files: one element per active instance of a family ----
 
-// What a saved value must be, beyond a finite number its field can hold, for a reader to take it.
+// The values the game itself can give a saved field or global. A value from a file outside them
+// (or not a number) is skipped, and the field keeps what its creation gave it.
+struct SaveRange {
+    double lo, hi;
+    bool whole = false;  // no fraction either
+    bool holds(double v) const { return v >= lo && v <= hi && (!whole || v == std::trunc(v)); }
+};
+
+// What a saved value must be, beyond its range, for a reader to take it.
 enum class SaveCheck {
     Any,
-    PartyRow,  // a whole party row 1 to 5
-    Sprite,    // the identity of a sprite the game has
+    Sprite,  // the identity of a sprite the game has
 };
 
 struct SaveKey {
     std::string_view key;  // exactly as it stands in the file
+    SaveRange range;
     SaveCheck check = SaveCheck::Any;
-    constexpr SaveKey(const char* k, SaveCheck c = SaveCheck::Any) : key(k), check(c) {}  // NOLINT
+    constexpr SaveKey(const char* k, SaveRange r, SaveCheck c = SaveCheck::Any)
+        : key(k), range(r), check(c) {}
 };
 
 struct SnapshotTable {
@@ -36,6 +46,11 @@ struct SnapshotTable {
     std::string_view family;
     std::vector<std::string_view> objects;  // the objects a file of this game names under "obj"
     std::vector<SaveKey> keys;              // in the order the writer sets them
+    // The room places this family (a counter, the bag, the keys): one of its objects that the file
+    // does not bring back keeps its placed form instead of vanishing for good.
+    bool placed = false;
+    // More elements than this no game makes: the file counts as damaged.
+    size_t max_elements = 1000;
 };
 
 // Where a key's value lives. "global.NAME" is the global NAME; any other key is the field of that
@@ -53,9 +68,21 @@ void snapshot_save(eng::World& w, const SnapshotTable& t);
 // `at` is the instance whose position new instances are created at (the manager).
 void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& t);
 
-// The thirteen snapshot files of the game, in the order the manager saves them.
+// The thirteen snapshot files of the game, in the order the hub saves them.
 const std::vector<const SnapshotTable*>& snapshot_tables();
 const SnapshotTable* snapshot_table(std::string_view file);
+
+// Every save file of the game, once: its writer and its reader, in the order the hub writes them,
+// and its place in the order the room start reads them. The hero record files are one row.
+struct SaveRow {
+    std::string_view name;
+    void (*save)(eng::World& w);
+    void (*load)(eng::World& w, const eng::Instance& at);
+    int load_rank;  // 0 is read first
+};
+const std::vector<SaveRow>& save_rows();
+// The rows in the order the room start reads them.
+std::vector<const SaveRow*> load_order();
 
 void equip_save(eng::World& w);
 void key_save(eng::World& w);
@@ -85,8 +112,14 @@ void jiangli_load(eng::World& w, const eng::Instance& at);
 void jiaose_load(eng::World& w, const eng::Instance& at);
 void equip_load(eng::World& w, const eng::Instance& at);
 
-// Every save file, in the order the hub writes them, made durable together.
+// Every save file, in the order the hub writes them, as one batch: encoded here, put on the disk by
+// the files' writer, all of them or none.
 void save_all(eng::World& w);
+// Every reader, in the order of the room start; `at` is the manager.
+void load_all(eng::World& w, const eng::Instance& at);
+// Reports saves that the disk refused: a line on stderr for each, and the game's toast once for a
+// run of failures. The manager calls it every frame.
+void save_poll(eng::World& w);
 
 // The hero record files "player1_save" .. "player5_save" (the heroes' own storage).
 void player_save(eng::World& w);

@@ -545,10 +545,12 @@ TEST(Files, ABatchRenamesOnlyAfterEverythingIsWritten) {
     s.files.begin_batch();
     s.files.write("a_save", "newer a");
     s.files.write("b_save", "newer b");
-    s.files.fail_before_rename = true;  // the first rename fails: that file keeps its old bytes
-    EXPECT_FALSE(s.files.commit_batch());
+    s.files.fail_before_rename = true;  // a batch that fails keeps every old file
+    EXPECT_TRUE(s.files.commit_batch());
+    s.files.wait();
+    EXPECT_FALSE(s.files.take_results().back().ok);
     EXPECT_EQ(s.files.read("a_save").value(), "new a");
-    EXPECT_EQ(s.files.read("b_save").value(), "newer b");
+    EXPECT_EQ(s.files.read("b_save").value(), "new b");
     for (auto& e : std::filesystem::directory_iterator(s.dir))  // no temporary file left behind
         EXPECT_EQ(e.path().filename().string().rfind(".", 0), std::string::npos) << e.path();
 }

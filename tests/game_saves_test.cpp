@@ -15,6 +15,7 @@
 
 #include "engine/sprites.h"
 #include "heroes/player_father.h"
+#include "loot/bag.h"
 #include "shell/game_manager.h"
 #include "shell/globals.h"
 #include "shell/saves.h"
@@ -61,20 +62,22 @@ REGISTER_OBJECT(t_save_thing)
 REGISTER_OBJECT(t_save_other)
 REGISTER_OBJECT(t_save_stranger)
 
+constexpr SaveRange any{-1e300, 1e300};
+
 const SnapshotTable things{
     "t_save_things",
     "t_save_father",
     {"t_save_thing", "t_save_other"},
-    {"x",
-     "y",
-     "level",
-     "hp_color=",
-     "skill_num=",
-     "whole",
-     {"date", SaveCheck::PartyRow},
-     {"sprite_index", SaveCheck::Sprite},
-     "global.money",
-     "global.key4_num;"},
+    {{"x", any},
+     {"y", any},
+     {"level", any},
+     {"hp_color=", any},
+     {"skill_num=", any},
+     {"whole", any},
+     {"date", {1, 5, true}},
+     {"sprite_index", {0, 2147483647, true}, SaveCheck::Sprite},
+     {"global.money", any},
+     {"global.key4_num;", any}},
 };
 
 std::string bytes_of(sim::Sim& s, const std::string& name) {
@@ -264,7 +267,7 @@ TEST(Snapshot, DamagedElementsAndValues) {
         {R"("t_save_thing")", 0, 0, 0, 0, 0},
         {R"({"obj":"t_save_thing","level":"3","date":null,"whole":true})", 1, 7, 1, 5, -1},
         {R"({"obj":"t_save_thing","level":[3],"date":{"v":2},"whole":1e300})", 1, 7, 1, 5, -1},
-        {R"({"obj":"t_save_thing","level":-1e308,"whole":-3e9})", 1, -1e308, 1, 5, -1},
+        {R"({"obj":"t_save_thing","level":-1e308,"whole":-3e9})", 1, 7, 1, 5, -1},
         {R"({"obj":"t_save_thing","date":0})", 1, 7, 1, 5, -1},
         {R"({"obj":"t_save_thing","date":6})", 1, 7, 1, 5, -1},
         {R"({"obj":"t_save_thing","date":2.5})", 1, 7, 1, 5, -1},
@@ -395,19 +398,8 @@ struct Room {
         EXPECT_TRUE(s.world.enter_room("game"));
     }
     GAME_MANAGER& manager() { return *s.first<GAME_MANAGER>(); }
-    void save_all() {
-        eng::World& w = s.world;
-        equip_save(w), key_save(w), item_save(w), money_save(w), player_save(w), bag_save(w);
-        bagsamll_save(w), lianji_save(w), shop_save(w), trebox_save(w), shipin_save(w), jiangli_save(w);
-        blue_save(w), jiaose_save(w);
-    }
-    void load_all() {
-        eng::World& w = s.world;
-        const GAME_MANAGER& at = manager();
-        key_load(w, at), item_load(w, at), money_load(w, at), blue_load(w, at), player_load(w);
-        bag_load(w, at), bagsamll_load(w, at), lianji_load(w, at), shop_load(w, at), trebox_load(w, at);
-        shipin_load(w, at), jiangli_load(w, at), jiaose_load(w, at), equip_load(w, at);
-    }
+    void save_all() { ::save_all(s.world); }
+    void load_all() { ::load_all(s.world, manager()); }
     std::map<std::string, std::string> files() {
         std::map<std::string, std::string> out;
         for (const SnapshotTable* t : snapshot_tables())
@@ -531,15 +523,19 @@ TEST(GameSaves, AHeroSavedInRowOneIsBackBeforeTheRowsAreFilled) {
 }
 
 TEST(GameSaves, BagCellsComeBackInTheirSavedOrder) {
-    if (!has_type("O_ui_bag")) GTEST_SKIP() << "no bag cells yet";
     Room r;
-    r.s.files.write("smallbag_save", root_file(R"({"obj":"O_ui_bag","x":3,"can_bag":0},)"
-                                               R"({"obj":"O_ui_bag","x":1,"can_bag":1},)"
-                                               R"({"obj":"O_ui_bag","x":2,"can_bag":0})"));
+    std::string els;
+    std::vector<double> want;
+    for (int n = 25; n >= 1; --n) {
+        els += (n < 25 ? "," : "") + std::string(R"({"obj":"O_ui_bag","can_bag":0,"x":)") +
+               std::to_string(n) + "}";
+        want.push_back(n);
+    }
+    r.s.files.write("smallbag_save", root_file(els));
     bagsamll_load(r.s.world, r.manager());
     std::vector<double> xs;
-    r.s.world.each(*eng::Registry::get().find("O_ui_bag"), [&](eng::Instance& i) { xs.push_back(i.x); });
-    EXPECT_EQ(xs, (std::vector<double>{3, 1, 2}));
+    r.s.world.each<O_ui_bag>([&](O_ui_bag& i) { xs.push_back(i.x); });
+    EXPECT_EQ(xs, want);
 }
 
 namespace {

@@ -49,6 +49,7 @@ public:
         audio.record_calls = true;
     }
     ~Sim() {
+        files.wait();  // the last save's writer is done with the folder before it goes
         std::error_code ec;
         if (owns_dir) std::filesystem::remove_all(dir, ec);
     }

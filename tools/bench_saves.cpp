@@ -42,13 +42,7 @@ struct Hub {
         std::filesystem::remove_all(dir, ec);
     }
     void save_all() { ::save_all(world); }
-    void load_all() {
-        eng::World& w = world;
-        const eng::Instance& at = *w.first<GAME_MANAGER>();
-        key_load(w, at), item_load(w, at), money_load(w, at), blue_load(w, at), player_load(w);
-        bag_load(w, at), bagsamll_load(w, at), lianji_load(w, at), shop_load(w, at), trebox_load(w, at);
-        shipin_load(w, at), jiangli_load(w, at), jiaose_load(w, at), equip_load(w, at);
-    }
+    void load_all() { ::load_all(world, *world.first<GAME_MANAGER>()); }
 };
 
 void BM_SaveAll(benchmark::State& state) {

@@ -53,9 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::World& w = r->world;
     const GAME_MANAGER* at = w.first<GAME_MANAGER>();
     if (!at) __builtin_trap();
-    key_load(w, *at), item_load(w, *at), money_load(w, *at), blue_load(w, *at), bag_load(w, *at);
-    bagsamll_load(w, *at), lianji_load(w, *at), shop_load(w, *at), trebox_load(w, *at);
-    shipin_load(w, *at), jiangli_load(w, *at), jiaose_load(w, *at), equip_load(w, *at);
+    load_all(w, *at);
     w.tick(false);
     if (w.count<GAME_MANAGER>() != 1) __builtin_trap();
     for (const SnapshotTable* t : snapshot_tables()) {
