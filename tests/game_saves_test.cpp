@@ -6,7 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -16,6 +18,15 @@
 #include "engine/sprites.h"
 #include "heroes/player_father.h"
 #include "loot/bag.h"
+#include "loot/camp_chest.h"
+#include "loot/counters.h"
+#include "loot/equipment.h"
+#include "loot/shop.h"
+#include "runs/guanka.h"
+#include "runs/jiangli.h"
+#include "runs/keys.h"
+#include "runs/money.h"
+#include "shell/display.h"
 #include "shell/game_manager.h"
 #include "shell/globals.h"
 #include "shell/saves.h"
@@ -604,4 +615,326 @@ TEST(GameSaves, DamagedFilesNeverBreakTheRoom) {
             testing::internal::GetCapturedStderr();
         }
     }
+}
+
+// ---- files a player could be left with, and what the game does with them ----
+
+namespace {
+
+// A data folder holding these files before the game room starts.
+std::string folder_with(const std::map<std::string, std::string>& files) {
+    const std::string dir = sim::temp_dir();
+    for (const auto& [name, bytes] : files) std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+    return dir;
+}
+
+std::string money_element(const std::string& value) {
+    std::string el = R"({"obj":"O_ui_money")";
+    for (const SaveKey& k : snapshot_table("money_save")->keys)
+        el += ",\"" + std::string(k.key) + "\":" + value;
+    return el + "}";
+}
+
+}  // namespace
+
+// Each row: the file as it lies in the folder, what the room holds after its start, and what the one
+// stderr line of the file says.
+TEST(GameSaves, DamagedFilesOfTheHub) {
+    struct Case {
+        const char* what;
+        std::string file, bytes;
+        std::function<void(Room&)> check;
+        std::string says;
+    };
+    std::string keys_but_one;
+    for (int n = 1; n <= 5; ++n)
+        keys_but_one += std::string(n > 1 ? "," : "") + R"({"obj":"O_key_)" + std::to_string(n == 1 ? 9 : n) +
+                        R"(","x":)" + std::to_string(100 + n) + "}";
+    std::string many;
+    for (int n = 0; n < 1001; ++n) many += std::string(n ? "," : "") + R"({"obj":"O_equip_hat"})";
+    const std::string empty = root_file("");
+    const Case cases[] = {
+        {"a flipped byte in a key's name", "key_save", root_file(keys_but_one),
+         [](Room& r) {
+             EXPECT_EQ(r.s.count<O_key_father>(), 5);
+             EXPECT_TRUE(r.s.world.exists<O_key_1>());
+             EXPECT_EQ(r.s.first<O_key_2>()->x, 102);
+         },
+         "1 placed objects it does not bring back keep their placed form"},
+        {"no keys at all", "key_save", empty, [](Room& r) { EXPECT_EQ(r.s.count<O_key_father>(), 5); },
+         "5 placed objects"},
+        {"no money counter", "money_save", empty,
+         [](Room& r) {
+             EXPECT_EQ(r.s.count<O_ui_money>(), 1);
+             EXPECT_EQ(r.s.world.g().money, 100);
+         },
+         "1 placed objects"},
+        {"no bag cells", "smallbag_save", empty, [](Room& r) { EXPECT_EQ(r.s.count<O_ui_bag>(), 25); },
+         "25 placed objects"},
+        {"no bag", "bag_save", empty, [](Room& r) { EXPECT_EQ(r.s.count<O_bag>(), 1); }, "1 placed objects"},
+        {"no diamond counter", "blue_save", empty, [](Room& r) { EXPECT_EQ(r.s.count<O_ui_blue>(), 1); },
+         "1 placed objects"},
+        {"no levelling sign", "lianji_save", empty,
+         [](Room& r) { EXPECT_EQ(r.s.count<O_guanka_level>(), 1); }, "1 placed objects"},
+        {"no camp chest", "trebox_save", empty, [](Room& r) { EXPECT_EQ(r.s.count<tz_stock_box>(), 1); },
+         "1 placed objects"},
+        {"no reward markers", "jiangli_save", empty, [](Room& r) { EXPECT_EQ(r.s.count<O_jiangli>(), 5); },
+         "5 placed objects"},
+        {"loose equipment is a family that may be empty", "equip_save", empty,
+         [](Room& r) { EXPECT_EQ(r.s.count<O_equip_father>(), 0); }, ""},
+        {"every money value far below the game's", "money_save", root_file(money_element("-100000")),
+         [](Room& r) {
+             EXPECT_EQ(r.s.world.g().money, 100);
+             EXPECT_EQ(r.s.world.g().key1_num, 2);
+             EXPECT_EQ(r.s.world.g().key_level, 1);
+             EXPECT_GE(r.s.first<O_ui_money>()->image_xscale, 0);
+         },
+         "skipped 22 values"},
+        {"money of -1e308", "money_save", root_file(R"({"obj":"O_ui_money","global.money":-1e308})"),
+         [](Room& r) { EXPECT_EQ(r.s.world.g().money, 100); }, "skipped 1 values"},
+        {"a bag scale of 300 and a position of 1e308", "bag_save",
+         root_file(R"({"obj":"O_bag","image_yscale":300,"x":1e308})"),
+         [](Room& r) {
+             r.s.run(1);
+             EXPECT_DOUBLE_EQ(r.s.first<O_bag>()->image_yscale, 1.05);
+             EXPECT_TRUE(std::isfinite(r.s.first<O_bag>()->x));
+         },
+         "skipped 2 values"},
+        {"an equipment level of 1e308", "equip_save",
+         root_file(R"({"obj":"O_equip_hat","level":1e308,"x":10,"y":20})"),
+         [](Room& r) {
+             r.s.run(1);
+             const auto& e = *r.s.first<O_equip_father>();
+             EXPECT_EQ(e.level, 1);
+             EXPECT_TRUE(std::isfinite(e.value));
+         },
+         "skipped 1 values"},
+        {"values of the wrong type", "blue_save",
+         root_file(R"({"obj":"O_ui_blue","x":"3","y":[1],"global.blue":null})"),
+         [](Room& r) { EXPECT_EQ(r.s.world.g().blue, 100); }, "skipped 3 values"},
+        {"more pieces than any game makes", "equip_save", root_file(many),
+         [](Room& r) { EXPECT_LT(r.s.count<O_equip_father>(), 1001); }, "more than any game makes"},
+        {"a file larger than any save", "shop_save",
+         root_file(R"({"obj":"NPC_shop","pad":")" + std::string(5 << 20, 'x') + "\"}"),
+         [](Room& r) { EXPECT_EQ(r.s.count<shop_father>(), 3); }, "larger than any save"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = folder_with({{c.file, c.bytes}});
+        testing::internal::CaptureStderr();
+        std::optional<Room> r;
+        r.emplace(dir);
+        const std::string err = testing::internal::GetCapturedStderr();
+        c.check(*r);
+        const std::string line = "save file \"" + c.file + "\"";
+        if (c.says.empty()) {
+            EXPECT_EQ(err.find(line), std::string::npos) << err;
+        } else {
+            EXPECT_NE(err.find(line), std::string::npos) << err;
+            EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        }
+        // And the hub still saves: every file is written again, with five keys in "key_save".
+        testing::internal::CaptureStderr();
+        r->save_all();
+        testing::internal::GetCapturedStderr();
+        const std::optional<json> keys = json_load_file(r->s.world, "key_save");
+        ASSERT_TRUE(keys);
+        EXPECT_EQ(keys->at("root").size(), 5u);
+    }
+}
+
+TEST(GameSaves, ADamagedFileIsMovedAsideBeforeASaveOverwritesIt) {
+    const std::string bad = std::string("{\"root\":[{\"obj\":") + '\0';
+    const std::string dir = folder_with({{"money_save", bad}, {"money_save.damaged", "an older one"}});
+    testing::internal::CaptureStderr();
+    Room r(dir);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("moved aside to " + dir + "/money_save.damaged"), std::string::npos) << err;
+    r.save_all();
+    EXPECT_EQ(bytes_of(r.s, "money_save.damaged"), bad);  // the latest one
+    EXPECT_NE(bytes_of(r.s, "money_save"), bad);
+}
+
+// A save the disk refuses: a line naming the file and the reason for each, the game's toast once for
+// the run, and the next save tries again.
+TEST(GameSaves, AFailedSaveIsReported) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> folder;  // the data folder, made to fail
+        std::function<void(const std::string&)> mend;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"the data folder is a file",
+         [] {
+             const std::string f = sim::temp_dir() + "/file";
+             std::ofstream(f) << "x";
+             return f;
+         },
+         [](const std::string& d) {
+             std::filesystem::remove(d);
+             std::filesystem::create_directory(d);
+         },
+         "the data folder is not a folder"},
+        {"a save file replaced by a folder",
+         [] {
+             const std::string d = sim::temp_dir();
+             std::filesystem::create_directory(d + "/lianji_save");
+             return d;
+         },
+         [](const std::string& d) { std::filesystem::remove(d + "/lianji_save"); }, "\"lianji_save\""},
+        {"a path too long", [] { return sim::temp_dir() + "/" + std::string(300, 'd'); },
+         [](const std::string&) {}, "cannot be made"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = c.folder();
+        Room r(dir);
+        testing::internal::CaptureStderr();
+        for (int n = 0; n < 3; ++n) {
+            r.save_all();
+            r.s.files.wait();
+            r.s.run(1);
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 3) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(r.s.count<O_tishikuang>(), 1);
+        if (c.says == "cannot be made") continue;  // nothing mends a name the system refuses
+        c.mend(dir);
+        r.save_all();
+        r.s.files.wait();
+        r.s.run(1);
+        EXPECT_TRUE(r.s.files.exists("lianji_save"));
+        EXPECT_EQ(r.s.files.failures_in_a_row(), 0);
+        r.s.owns_dir = std::filesystem::is_directory(dir);
+    }
+}
+
+namespace {
+
+// The files of a save as they lie on the disk, the hidden ones included.
+std::map<std::string, std::string> on_disk(const std::string& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+}
+
+}  // namespace
+
+// A write that fails at any one of the thirteen files keeps the old set whole, with nothing left over.
+TEST(GameSaves, ABatchFailingAtAnyFileKeepsTheOldSet) {
+    Room r;
+    r.save_all();
+    r.s.files.wait();
+    r.s.files.take_results();
+    const auto old_set = on_disk(r.s.dir);
+    ASSERT_EQ(old_set.size(), 13u);
+    for (int k = 0; k < 13; ++k) {
+        SCOPED_TRACE(k);
+        r.s.world.g().money = 1000 + k;
+        r.s.files.faults.fail_write_at = k;
+        r.save_all();
+        r.s.files.wait();
+        const auto results = r.s.files.take_results();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_FALSE(results[0].ok);
+        EXPECT_EQ(results[0].file, std::string(snapshot_tables()[static_cast<size_t>(k)]->file));
+        EXPECT_EQ(on_disk(r.s.dir), old_set);
+    }
+}
+
+// A stop at any step of a save, then a start: the set on the disk is the whole old one or the whole
+// new one, never a mix, and nothing of the batch is left over.
+TEST(GameSaves, AStopAtAnyRenameLeavesOneWholeSet) {
+    for (int k = -1; k < 13; ++k) {  // -1: a stop after the files, before the journal
+        SCOPED_TRACE(k);
+        Room r;
+        r.save_all();
+        r.s.files.wait();
+        const auto old_set = on_disk(r.s.dir);
+        r.s.world.g().money = 4321;
+        r.s.first<O_key_1>()->x = 77;
+        std::map<std::string, std::string> new_set;
+        for (const SnapshotTable* t : snapshot_tables())
+            new_set[std::string(t->file)] = snapshot_json(r.s.world, *t).dump() + '\0';
+        if (k < 0)
+            r.s.files.faults.stop_before_journal = 1;
+        else
+            r.s.files.faults.stop_at_rename = k;
+        r.save_all();
+        r.s.files.wait();
+        testing::internal::CaptureStderr();
+        { eng::Files start(r.s.dir); }
+        testing::internal::GetCapturedStderr();
+        const auto after = on_disk(r.s.dir);
+        if (k < 0) {
+            EXPECT_EQ(after, old_set);
+            continue;
+        }
+        EXPECT_EQ(after, new_set);
+        r.s.owns_dir = false;
+        const std::string dir = r.s.dir;
+        r.s.files.take_results();
+        Room b(dir);
+        EXPECT_EQ(b.s.world.g().money, 4321);
+        EXPECT_EQ(b.s.first<O_key_1>()->x, 77);
+        b.s.owns_dir = true;
+    }
+}
+
+TEST(GameSaves, TheHubWritesAndTheRoomReadsInTheirOrders) {
+    Room r;
+    r.s.files.faults.stop_at_rename = 0;  // leaves the journal, which names the batch in its order
+    r.save_all();
+    r.s.files.wait();
+    std::ifstream in(r.s.dir + "/.save_journal");
+    std::vector<std::string> written;
+    for (std::string line; std::getline(in, line);) written.push_back(line);
+    const std::vector<std::string> save_order{
+        "fiverows save batch", "equip_save",  "key_save",  "item_save",   "money_save",  "bag_save",
+        "smallbag_save",       "lianji_save", "shop_save", "trebox_save", "shipin_save", "jiangli_save",
+        "blue_save",           "jiaose_save", "end"};
+    EXPECT_EQ(written, save_order);
+    std::vector<std::string_view> read;
+    for (const SaveRow* row : load_order()) read.push_back(row->name);
+    const std::vector<std::string_view> load{"key_save",     "item_save",   "money_save",    "blue_save",
+                                             "player1_save", "bag_save",    "smallbag_save", "lianji_save",
+                                             "shop_save",    "trebox_save", "shipin_save",   "jiangli_save",
+                                             "jiaose_save",  "equip_save"};
+    EXPECT_EQ(read, load);
+}
+
+// Saves come faster than a slow disk takes them: the last one is what stands.
+TEST(GameSaves, ANewerSaveSupersedesOneStillWaiting) {
+    Room r;
+    for (int n = 1; n <= 20; ++n) {
+        r.s.world.g().money = n;
+        r.save_all();
+    }
+    r.s.files.wait();
+    EXPECT_LE(r.s.files.take_results().size(), 20u);
+    EXPECT_NE(bytes_of(r.s, "money_save").find("\"global.money\":20,"), std::string::npos);
+}
+
+// A save written by the game before its saves were hardened loads as it did then: saved again at
+// once, it gives the same bytes.
+TEST(GameSaves, AnOlderSaveLoadsTheSame) {
+    const auto fixture = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "hub_save";
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(fixture)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_EQ(files.size(), 13u);
+    testing::internal::CaptureStderr();
+    Room r(folder_with(files));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(r.s.count<O_equip_father>(), 3);
+    EXPECT_EQ(r.s.count<O_ui_bag>(), 25);
+    r.save_all();
+    EXPECT_EQ(r.files(), files);
 }
