@@ -9,7 +9,9 @@
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
 #include "runs/map.h"
+#include "runs/run_end.h"
 #include "runs/run_ui.h"
+#include "runs/victory.h"
 #include "shell/clocks.h"
 #include "shell/display.h"
 #include "shell/globals.h"
@@ -93,14 +95,30 @@ void O_key_father::step() {
     key_min = std::floor(gl.key_timer(n) / 3600);
     key_second = std::floor(gl.key_second(n));
 
-    depth = gl.show_ui_top_2;
-    image_xscale = image_yscale = row_.hub_scale;
-    if (gl.zhandou_restart == 1) {
+    eng::World& w = world();
+    const win_effect* banner = w.first<win_effect>();
+    if (gl.zhandou_restart == 1 && !banner) {
+        image_xscale = image_yscale = row_.hub_scale;
+        depth = gl.show_ui_top_2;
         x = 65;
         y = 115;
-    } else if (const eng::Instance* h = world().first(row_.holder())) {
-        x = h->x + row_.holder_dx;
-        y = h->y + row_.holder_dy;
+    }
+    if (gl.zhandou_restart == 0) {
+        depth = gl.show_ui_top_2;
+        image_xscale = image_yscale = row_.hub_scale;
+        if (const eng::Instance* h = w.first(row_.holder())) {
+            x = h->x + row_.holder_dx;
+            y = h->y + row_.holder_dy;
+        }
+    }
+    // The victory: the run's key takes its place on the banner and raises the key level from there.
+    if (gl.key_canlevelup == 1 && banner) {
+        image_xscale = image_yscale = 2 * row_.hub_scale;
+        x = banner->x;
+        y = banner->y + 230;
+        depth = gl.show_ui_top_2 - 1;
+        w.create<key_effect>(x, y + 10);
+        gl.key_canlevelup = 0;
     }
 
     if (gl.zhandou_restart == 0 && gl.key_buff_restart(n) == 1) {
@@ -127,8 +145,20 @@ void O_key_father::draw() {
         }
     }
     draw_self();
-    const int badge = eng::spr("keynandu_" + std::to_string(static_cast<int>(std::clamp(nandu, 1.0, 3.0))));
-    if (badge >= 0) c.sprite(badge, 0, x - (gl.key_level < 10 ? 40 : 50), y - 3);
+    if (!world().exists<win_effect>()) {
+        const int badge =
+            eng::spr("keynandu_" + std::to_string(static_cast<int>(std::clamp(nandu, 1.0, 3.0))));
+        c.sprite(badge, 0, x - (gl.key_level < 10 ? 40 : 50), y - 3);
+    } else {
+        eng::TextStyle lv;
+        lv.font = gl.num;
+        lv.color = 65535;
+        lv.xscale = lv.yscale = 1.2;
+        if (gl.key_level < 10)
+            c.text(x - 100, y - 16, "Lv" + whole(gl.key_level), lv);
+        else
+            c.text(x - 126, y - 20, "Lv" + whole(gl.key_level), lv);
+    }
     if (gl.zhandou_restart != 0) return;
 
     UI_selection_cursor(*this, mouse_offset);
@@ -178,6 +208,10 @@ void O_key_father::start_run() {
     Globals& gl = g();
     const int n = dungeon();
     gl.boss_nandu = nandu;
+    // The dungeon is known from this tap on: whatever steps before the game manager in the run's first
+    // frame already sees this run's monsters and boss, never the last run's.
+    gl.set_enemy_group(static_cast<EnemyGroup>(n - 1));
+    gl.boss_num = n - 1;
     if (n == 5)
         for (int k = 1; k <= 5; ++k)
             if (O_key_father* key = key_of(w, k)) key->nandu = static_cast<double>(w.rng().irandom(1, 3));

@@ -1,8 +1,15 @@
 #include "runs/map.h"
 
+#include <algorithm>
+
 #include "enemies/affix_control.h"
 #include "enemies/boss_room.h"
+#include "enemies/enemy_father.h"
 #include "engine/sprites.h"
+#include "runs/chests.h"
+#include "runs/doors.h"
+#include "runs/minimap.h"
+#include "runs/walls.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
@@ -23,14 +30,188 @@ REGISTER_OBJECT(key1_shop)
 REGISTER_OBJECT(key1_gold)
 REGISTER_OBJECT(key1_chongzhu)
 REGISTER_OBJECT(key1_boss)
-REGISTER_FAMILY(door_father)
-REGISTER_OBJECT(door_back)
 REGISTER_OBJECT(KEY1_map_create)
+REGISTER_FAMILY(BG_father)
+REGISTER_OBJECT(key_lianji)
+
+namespace {
+
+template <class T>
+eng::ObjectType& type_of() {
+    return T::static_type();
+}
+
+const RoomRow rows[] = {
+    {RoomKind::Start, "S_key1_start", &type_of<door_start>, &type_of<mini_start>, {}},
+    {RoomKind::Monster, "S_key1_xiaoguai_1_a", &type_of<door_1a>, &type_of<mini_enemy>, {{4, 6, 2, 0, 2}}},
+    {RoomKind::Monster, "S_key1_xiaoguai_1_b", &type_of<door_1b>, &type_of<mini_enemy>, {{4, 6, 2, 3, 5}}},
+    {RoomKind::Monster, "S_key1_xiaoguai_1_c", &type_of<door_1c>, &type_of<mini_enemy>, {{4, 6, 2, 6, 8}}},
+    {RoomKind::Monster,
+     "S_key1_xiaoguai_2_a",
+     &type_of<door_2a>,
+     &type_of<mini_enemy>,
+     {{3, 4, 1, 0, 2}, {1, 3, 1, 3, 4}}},
+    {RoomKind::Monster,
+     "S_key1_xiaoguai_2_b",
+     &type_of<door_2b>,
+     &type_of<mini_enemy>,
+     {{3, 4, 1, 3, 4}, {1, 3, 1, 5, 6}}},
+    {RoomKind::Monster,
+     "S_key1_xiaoguai_2_c",
+     &type_of<door_2c>,
+     &type_of<mini_enemy>,
+     {{3, 4, 1, 5, 6}, {1, 3, 1, 7, 8}}},
+    {RoomKind::Monster,
+     "S_key1_xiaoguai_3_a",
+     &type_of<door_3a>,
+     &type_of<mini_enemy>,
+     {{1, 2, 1, 0, 1}, {3, 4, 1, 2, 3}, {1, 2, 0, 4, 4}}},
+    {RoomKind::Monster,
+     "S_key1_xiaoguai_3_b",
+     &type_of<door_3b>,
+     &type_of<mini_enemy>,
+     {{1, 2, 1, 2, 3}, {3, 4, 1, 4, 5}, {1, 2, 0, 6, 6}}},
+    {RoomKind::Monster,
+     "S_key1_xiaoguai_3_c",
+     &type_of<door_3c>,
+     &type_of<mini_enemy>,
+     {{1, 2, 1, 4, 5}, {3, 4, 1, 6, 7}, {1, 2, 0, 8, 8}}},
+    {RoomKind::Treasure, "S_key1_baowu", &type_of<door_tresure>, &type_of<mini_baowu>, {}},
+    {RoomKind::Shrine, "S_key1_shenxiang", &type_of<door_shenxiang>, &type_of<mini_shenxiang>, {}},
+    {RoomKind::Shop, "S_key1_shop", &type_of<door_shop>, &type_of<mini_shop>, {}},
+    {RoomKind::Gold, "S_key1_glod", &type_of<door_gold>, &type_of<mini_gold>, {}},
+    {RoomKind::Forge, "S_key1_chongzhu", &type_of<door_chongzhu>, &type_of<mini_chongzhu>, {}},
+    {RoomKind::Boss, "S_key1_boss", &type_of<door_boss>, &type_of<mini_boss>, {}},
+};
+
+// The room picture's frame for each dungeon 1..5.
+constexpr int dungeon_frame[] = {0, 3, 2, 1, 5};
+
+}  // namespace
+
+key1_enemy1_start::key1_enemy1_start() : map_father(rows[0]) {}
+key1_enemy1_1::key1_enemy1_1() : map_father(rows[1]) {}
+key1_enemy1_2::key1_enemy1_2() : map_father(rows[2]) {}
+key1_enemy1_3::key1_enemy1_3() : map_father(rows[3]) {}
+key1_enemy2_1::key1_enemy2_1() : map_father(rows[4]) {}
+key1_enemy2_2::key1_enemy2_2() : map_father(rows[5]) {}
+key1_enemy2_3::key1_enemy2_3() : map_father(rows[6]) {}
+key1_enemy3_1::key1_enemy3_1() : map_father(rows[7]) {}
+key1_enemy3_2::key1_enemy3_2() : map_father(rows[8]) {}
+key1_enemy3_3::key1_enemy3_3() : map_father(rows[9]) {}
+key1_baowu::key1_baowu() : map_father(rows[10]) {}
+key1_shenxiang::key1_shenxiang() : map_father(rows[11]) {}
+key1_shop::key1_shop() : map_father(rows[12]) {}
+key1_gold::key1_gold() : map_father(rows[13]) {}
+key1_chongzhu::key1_chongzhu() : map_father(rows[14]) {}
+key1_boss::key1_boss() : map_father(rows[15]) {}
 
 void map_father::create() {
-    can_enemy = 1;
+    image_xscale = image_yscale = 2;
+    depth = 99;
+    image_speed = 0;
+    sprite_index = eng::spr(row_.picture);
+    restart = 1;
     can_show = 0;
+    can_door = 0;
+    can_enemy = 1;
+    map_timer = 0;
+    mini_num = 0;
+    npc_num = 0;
+    mini = static_cast<double>(row_.kind);
     fansheng_num = world().exists<buff_fansheng>() ? static_cast<double>(world().rng().irandom(1, 2)) : 0;
+}
+
+void key1_enemy1_start::create() {
+    map_father::create();
+    Globals& gl = g();
+    gl._x = x - room_centre_x;
+    gl._y = y - room_centre_y;
+    can_enemy = 0;
+}
+
+void map_father::room_step() {
+    eng::World& w = world();
+    Globals& gl = g();
+    if (restart == 1) {
+        x -= gl._x;
+        y -= gl._y;
+        restart = 0;
+        const int place = static_cast<int>(mini_num);
+        if (eng::Instance* icon = w.create(row_.icon(), 128 + 64 * (place % 5), 210 + 64 * (place / 5)))
+            static_cast<mini_father*>(icon)->father = this;
+    }
+    can_show = 0;
+    w.each<wall_father>([&](wall_father& wall) {
+        if (overlaps(wall)) can_show = 1;
+    });
+    if (map_timer < 20) map_timer += 1;
+    if (map_timer >= 20 && centred()) {
+        door_up = w.instance_position<map_father>(x, y - 600);
+        door_down = w.instance_position<map_father>(x, y + 600);
+        door_left = w.instance_position<map_father>(x - 500, y);
+        door_right = w.instance_position<map_father>(x + 500, y);
+        can_door = 1;
+    }
+    image_index = dungeon_frame[std::clamp(static_cast<int>(gl.boss_num), 0, 4)];
+    if (can_enemy == 0 && can_show == 1 && can_door == 1 && row_.kind != RoomKind::Boss &&
+        !w.exists<door_father>() && !w.exists<enemy_father>()) {
+        make_doors();
+        can_door = 0;
+    }
+}
+
+void map_father::make_doors() {
+    eng::World& w = world();
+    const eng::SpriteInfo* pic = eng::sprites().by_id(sprite_index);
+    const double pw = pic ? pic->w * image_xscale : 0, ph = pic ? pic->h * image_yscale : 0;
+    struct Side {
+        const eng::InstanceRef& room;
+        double dx, dy;
+        int dir;
+    };
+    const Side sides[] = {{door_up, 0, -ph / 3, 1},
+                          {door_down, 0, ph / 3, 2},
+                          {door_left, -pw / 3, 0, 3},
+                          {door_right, pw / 3, 0, 4}};
+    for (const Side& s : sides) {
+        const map_father* next = eng::Ref<map_father>(s.room).get(w);
+        if (!next) continue;
+        if (eng::Instance* d = w.create(next->row().door(), x + s.dx, y + s.dy))
+            static_cast<door_father*>(d)->door_dir = s.dir;
+    }
+}
+
+void map_father::put_contents() {
+    if (!centred() || can_enemy != 1) return;
+    eng::World& w = world();
+    Globals& gl = g();
+    switch (row_.kind) {
+        case RoomKind::Treasure: {
+            npc_num = w.rng().irandom(1, 3);
+            const int key = npc_num == 1   ? w.rng().irandom(0, 9)
+                            : npc_num == 2 ? w.rng().irandom(10, 11)
+                                           : w.rng().irandom(12, 21);
+            if (auto it = gl.chest_list.find(key); it != gl.chest_list.end() && it->second)
+                w.create(*it->second, 275, 360);
+            break;
+        }
+        case RoomKind::Boss:
+            // The boss cell lays out its arena itself.
+            return;
+        default:
+            break;
+    }
+    can_enemy = 0;
+}
+
+void map_father::step() {
+    room_step();
+    put_contents();
+}
+
+void map_father::draw() {
+    if (can_show == 1 && g().zhandou_restart == 1) draw_self();
 }
 
 void key1_boss::create() {
@@ -40,7 +221,8 @@ void key1_boss::create() {
 }
 
 void key1_boss::step() {
-    if (x != 272 || y != 352 || can_enemy != 1) return;
+    map_father::step();
+    if (x != room_centre_x || y != room_centre_y || can_enemy != 1) return;
     const int arena = static_cast<int>(g().boss_num);
     boss_arena_lay_out(world(), arena);
     const std::vector<int>& frames = boss_banner_frames(arena);
@@ -60,6 +242,32 @@ void key1_boss::draw() {
 void key1_boss::destroy() {
     // The warning siren never outlives the run, whatever the banner was doing.
     sound_stop(world(), "jingbao_boss");
+}
+
+void KEY1_map_create::create() {
+    eng::World& w = world();
+    Globals& gl = g();
+    ObjectList* lists[] = {&gl.key1_list_1, &gl.key1_list_2, &gl.key1_list_3};
+    for (ObjectList* l : lists) w.rng().shuffle(*l);
+    const ObjectList& pick = *lists[w.rng().irandom(0, 2)];
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j) {
+            const size_t at = static_cast<size_t>(5 * i + j);
+            if (at >= pick.size() || !pick[at]) continue;
+            if (eng::Instance* room =
+                    w.create(*pick[at], room_centre_x + room_step_x * j, room_centre_y + room_step_y * i))
+                static_cast<map_father*>(room)->mini_num = static_cast<double>(at);
+        }
+    w.create<mini_map>(450, 75);
+}
+
+void key_lianji::create() {
+    x = room_centre_x;
+    y = room_centre_y;
+    image_xscale = image_yscale = 2;
+    depth = 99;
+    image_speed = 0;
+    sprite_index = eng::spr("key_lianji");
 }
 
 namespace {

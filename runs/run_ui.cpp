@@ -1,18 +1,17 @@
 #include "runs/run_ui.h"
 
+#include <string>
+
+#include "enemies/boss_father.h"
 #include "enemies/enemy_father.h"
 #include "engine/sprites.h"
-#include "heroes/party_rows.h"
-#include "loot/accessories.h"
-#include "runs/guanka.h"
-#include "runs/jiangli.h"
-#include "runs/keys.h"
-#include "runs/map.h"
+#include "loot/treasure_box.h"
+#include "runs/run_end.h"
 #include "runs/victory.h"
+#include "shell/clocks.h"
 #include "shell/display.h"
 #include "shell/globals.h"
-#include "shell/hub_scene.h"
-#include "shell/title.h"
+#include "shell/sound.h"
 
 REGISTER_OBJECT(O_ui_guaiwu_timer)
 REGISTER_OBJECT(O_ui_treasurebox_timer)
@@ -42,7 +41,56 @@ void O_ui_treasurebox_timer::create() {
     y = 125;
     image_speed = 0;
     image_index = 0;
+    treasurebox_timer_speed = 0.0295;
     world().deactivate(this);
+}
+
+namespace {
+const eng::ObjectType* box_of_stage(int stage) {
+    switch (stage) {
+        case 0:
+            return &O_i_treasure_box3::static_type();
+        case 1:
+            return &O_i_treasure_box2::static_type();
+        case 2:
+            return &O_i_treasure_box::static_type();
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
+void O_ui_treasurebox_timer::step() {
+    eng::World& w = world();
+    Globals& gl = g();
+    // The two stage rules run one after the other: the frame that reaches stage 2 already counts in it.
+    if (image_index < 2 && gl.can_open_box == 0) {
+        gl.treasurebox_timer += treasurebox_timer_speed;
+        if (gl.treasurebox_timer >= gl.treasrea_MAXtimer) {
+            w.create<tresure_box_effect>(x + 25, y + 20);
+            gl.treasurebox_timer = 0;
+            image_index += 1;
+        }
+    }
+    if (image_index == 2 && gl.can_open_box == 0) {
+        if (gl.treasurebox_timer <= 395) gl.treasurebox_timer += treasurebox_timer_speed;
+        if (gl.treasurebox_timer >= 395) {
+            w.create<tresure_box_effect>(x + 25, y + 20);
+            image_index = 3;
+        }
+    }
+    if (gl.can_open_box == 1 && !w.exists<BOSS_FATHER>()) {
+        if (const eng::ObjectType* box = box_of_stage(static_cast<int>(image_index)))
+            if (auto* e = w.create<O_i_treasure_box_effect>(x, y + 100)) e->treasurebox_num = box;
+        gl.can_open_box = 0;
+        w.destroy_all<enemy_xiaoguai_father>();
+    }
+}
+
+void O_ui_treasurebox_timer::draw() {
+    draw_self();
+    world().canvas().sprite(eng::spr("S_ui_treasurebox_timer_mouse"), 0, x + 20,
+                            y + 48 + g().treasurebox_timer);
 }
 
 void O_fail::create() {
@@ -55,6 +103,7 @@ void O_fail::create() {
 void PLAYER_UI_exit::create() {
     image_xscale = image_yscale = 4;
     depth = g().show_fail - 1;
+    image_index = 0;
     image_speed = 0;
     sprite_index = eng::spr("s_ui_exit");
     world().deactivate(this);
@@ -72,56 +121,70 @@ void PLAYER_UI_exit::step() {
     }
 }
 
+void PLAYER_UI_exit::pressed() {
+    if (image_index != 0) return;
+    image_index = 1;
+    sound_play(world(), "ui_button_6");
+}
+
+void PLAYER_UI_exit::global_released() {
+    image_index = 0;
+}
+
 void PLAYER_UI_exit::released() {
-    eng::World& w = world();
     Globals& gl = g();
     if (gl.enemy_group == EnemyGroup::X) {
         if (gl.enemy_level_lianji > 1) gl.enemy_level_lianji -= 1;
     } else if (gl.key_level > 1) {
         gl.key_level -= 1;
     }
-    run_end_restore(w);
-}
-
-void run_end_restore(eng::World& w) {
-    Globals& gl = w.g();
-    gl.zhandou_restart = 0;
-    gl.egg_num = 0;
-    for (int k = 1; k <= 5; ++k) gl.key_buff_restart(k) = 1;
-    w.deactivate<O_fail>();
-    w.deactivate<O_ui_guaiwu_timer>();
-    w.deactivate<O_ui_treasurebox_timer>();
-    w.deactivate<PLAYER_UI_fuhuo>();
-    w.deactivate<PLAYER_UI_exit>();
-    w.destroy_all<enemy_father>();
-    w.destroy_all<door_father>();
-    w.destroy_all<map_father>();
-    if (gl.enemy_group == EnemyGroup::X)
-        w.activate<O_GUANKA>();
-    else
-        w.activate<O_key_father>();
-    w.activate<fbbg_father>();
-    w.activate<tzbg_father>();
-    w.activate<player_choice_2>();
-    w.activate<O_jiangli>();
-    w.activate<SHIPIN_father>();
-    w.activate<O_back>();
+    image_index = 0;
+    run_end_restore(world(), RunEnd::ExitButton);
 }
 
 void PLAYER_UI_fuhuo::create() {
     x = eng::room_width / 2.0;
     y = 507;
     image_xscale = image_yscale = 4;
+    image_index = 0;
+    image_speed = 0;
     value = 10;
     depth = g().show_fail - 1;
     sprite_index = eng::spr("s_ui_fuhuo");
     world().deactivate(this);
 }
 
+void PLAYER_UI_fuhuo::step() {
+    x = eng::room_width / 2.0;
+    y = 507;
+}
+
+void PLAYER_UI_fuhuo::draw() {
+    draw_self();
+    eng::Canvas& c = world().canvas();
+    c.sprite(eng::spr("item_blue"), clock_frame<speed_30>(world()), x - 40, y - 53, 1.5, 1.5);
+    eng::TextStyle st;
+    st.font = g().num;
+    st.color = 0;
+    c.text(x - 10, y - 66, "-" + std::to_string(static_cast<long long>(value)), st);
+}
+
+void PLAYER_UI_fuhuo::pressed() {
+    if (image_index != 0) return;
+    image_index = 1;
+    sound_play(world(), "ui_button_6");
+}
+
+void PLAYER_UI_fuhuo::global_released() {
+    image_index = 0;
+}
+
 void PLAYER_UI_fuhuo::released() {
     Globals& gl = g();
     if (gl.blue >= value) {
         gl.blue -= value;
+        image_index = 0;
+        sound_play(world(), "ui_button_2");
         world().deactivate<O_fail>();
         world().deactivate(this);
         gl.player_hp = gl.player_max_hp;

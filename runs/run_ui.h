@@ -2,6 +2,7 @@
 // The run's interface objects that the game room keeps switched off while the hub is shown: the
 // monster-energy gauge, the run reward clock, the defeat panel, the exit and the paid revive buttons.
 #include "engine/instance.h"
+#include "runs/run_end.h"
 
 class O_ui_guaiwu_timer : public eng::Instance {
     OBJECT(O_ui_guaiwu_timer, eng::Instance)
@@ -12,11 +13,15 @@ public:
     void draw() override;
 };
 
-// Its frame is the clock stage of the run (0 fastest .. 3 slowest).
+// Its frame is the clock stage of the run (0 fastest .. 3 slowest), kept while it is switched off.
 class O_ui_treasurebox_timer : public eng::Instance {
     OBJECT(O_ui_treasurebox_timer, eng::Instance)
 public:
+    double treasurebox_timer_speed = 0.0295;
+    FIELDS(treasurebox_timer_speed)
     void create() override;
+    void step() override;
+    void draw() override;
 };
 
 class O_fail : public eng::Instance {
@@ -30,7 +35,9 @@ class PLAYER_UI_exit : public eng::Instance {
 public:
     void create() override;
     void step() override;
+    void pressed() override;
     void released() override;
+    void global_released() override;
 };
 
 class PLAYER_UI_fuhuo : public eng::Instance {
@@ -39,9 +46,9 @@ public:
     double value = 10;  // price in diamonds
     FIELDS(value)
     void create() override;
+    void step() override;
+    void draw() override;
+    void pressed() override;
     void released() override;
+    void global_released() override;
 };
-
-// Brings the hub back after a run: the keys or the levelling gate, the scenery, the send-back
-// buttons, the reward markers and accessories; clears the run's enemies, doors and rooms.
-void run_end_restore(eng::World& w);

@@ -323,7 +323,8 @@ struct BossRoom : KeyRun {
     key1_boss* cell = nullptr;
     explicit BossRoom(int dungeon) : KeyRun(dungeon) {
         cell = s.world.create<key1_boss>(272, 352);
-        s.run(1);  // the set-up frame
+        cell->restart = 0;  // stands on the centre spot already, as after the map's placement
+        s.run(1);           // the set-up frame
     }
     int letters() { return s.count<boss_letter_father>(); }
 };

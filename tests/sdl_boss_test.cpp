@@ -61,6 +61,7 @@ TEST(SdlBoss, Boss1ArenaMidFight) {
     key->tap();
     g.player_hp = g.player_max_hp = 1e9;
     auto* cell = w.create<key1_boss>(272, 352);
+    cell->restart = 0;  // stands on the centre spot already, as after the map's placement
     // The map's walls tell a cell that it is shown; this cell stands alone here.
     cell->can_show = 1;
     enemy_1_boss* boss = nullptr;
