@@ -5,6 +5,7 @@
 #include "enemies/affix_skills.h"
 #include "enemies/debuffs.h"
 #include "enemies/spawn.h"
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/chance.h"
 #include "heroes/damage_text.h"
@@ -82,7 +83,7 @@ void enemy_1_boss::cast_effect() {
     Globals& gl = g();
     if (sprite_index == eng::spr("s_enemy_1_boss_zhaohuan")) {
         const ObjectTable& table = gl.enemy_table(gl.enemy_group);
-        for (int i = 0; i < static_cast<int>(enemy_num); ++i) {
+        for (int i = 0; i < eng::to_whole(enemy_num); ++i) {
             auto it = table.find(static_cast<int>(w.rng().irandom(6, 8)));
             if (it != table.end() && it->second) enemy_spawn(w, *it->second);
         }

@@ -5,6 +5,7 @@
 
 #include "enemies/affix_control.h"
 #include "enemies/affix_skills.h"
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/chance.h"
 #include "heroes/damage_text.h"
@@ -86,7 +87,7 @@ void enemy_boss_hp(BOSS_FATHER& self, double hp, double max_hp) {
     st.font = gl.num;
     st.xscale = st.yscale = 0.7;
     st.valign = eng::VAlign::Bottom;
-    c.text(180, 95, "Lv" + std::to_string(static_cast<long long>(std::floor(self.level))), st);
+    c.text(180, 95, "Lv" + std::to_string(eng::floor_whole<long long>(self.level)), st);
     UI_hp_bar_2(self, hp, max_hp, 180, 116, 360, 132, 12632256, eng::make_color_rgb(76, 206, 255));
     if (self.kuangbao_buff == 1)
         c.sprite(eng::spr("UI_boss_hp_kuangbao"), clock_frame<speed_6>(w), 270, 120, 2, 2);
@@ -141,7 +142,7 @@ void BOSS_FATHER::create() {
     huifu_timer = 180;
     debuff_poison_time = 60;
     if (w.exists<buff_canbao>()) enemyskill_canbao(*this);
-    const int d = std::clamp(static_cast<int>(gl.boss_nandu), 1, 3) - 1;
+    const int d = std::clamp(eng::to_whole(gl.boss_nandu), 1, 3) - 1;
     const StatRow& r = stat_rows[d];
     const double row_hp = s.pair ? r.pair_hp : r.hp;
     enemy_BOSS_att(*this, s.scale, 0, eng::spr(s.walk_sprite), eng::spr(s.attack_sprite), row_hp, row_hp,
@@ -152,10 +153,9 @@ void BOSS_FATHER::create() {
 
 void BOSS_FATHER::roll_damage() {
     const double lo = std::ceil(min_atk + buff_minatk), hi = std::floor(max_atk + buff_maxatk);
-    double roll =
-        hi >= lo
-            ? static_cast<double>(world().rng().irandom(static_cast<int64_t>(lo), static_cast<int64_t>(hi)))
-            : std::round(min_atk + buff_minatk);
+    double roll = hi >= lo ? static_cast<double>(world().rng().irandom(eng::to_whole<int64_t>(lo),
+                                                                       eng::to_whole<int64_t>(hi)))
+                           : std::round(min_atk + buff_minatk);
     if (kuangbao_buff == 1) roll *= 1.5;
     raw_damage = roll;
     damage = raw_damage + buff_damage;
@@ -189,7 +189,7 @@ void BOSS_FATHER::step() {
     eng::World& w = world();
     Globals& gl = g();
     roll_damage();
-    switch (static_cast<int>(boss_state)) {
+    switch (eng::to_whole(boss_state)) {
         case 0:
             boss_slider(*this, state_slier, move_speed, move_dir);
             break;

@@ -5,6 +5,7 @@
 
 #include "enemies/boss_1.h"
 #include "enemies/spawn.h"
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "shell/display.h"
 #include "shell/globals.h"
@@ -149,7 +150,7 @@ void boss_letter_father::destroy() {
 
 void boss_letter_lead_father::create() {
     boss_letter_father::create();
-    const Arena* a = arena_at(static_cast<int>(arena));
+    const Arena* a = arena_at(eng::to_whole(arena));
     alarm[0] = a ? a->lead_alarm : 200;
     sound_loop(world(), "jingbao_boss");
 }
@@ -170,10 +171,10 @@ void boss_letter_lead_father::destroy() {
         sound_stop(w, "jingbao_boss");
         return;
     }
-    const Arena* a = arena_at(static_cast<int>(arena));
+    const Arena* a = arena_at(eng::to_whole(arena));
     if (!a) return;
     auto* fx = w.create<enemy_spawneffect>(a->spawn_x, a->spawn_y);
     if (!fx) return;
     fx->image_xscale = fx->image_yscale = 2;
-    fx->enemy = boss_of_arena(static_cast<int>(arena));
+    fx->enemy = boss_of_arena(eng::to_whole(arena));
 }

@@ -1,12 +1,13 @@
 #include "enemies/spawn.h"
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 
 REGISTER_OBJECT(enemy_spawneffect)
 
 void enemy_spawneffect::create() {
     sprite_index = eng::spr("enemy_spawneffect");
-    image_blend = static_cast<int>(world().rng().random_range(65535, 16776960));
+    image_blend = eng::to_whole(world().rng().random_range(65535, 16776960));
     image_xscale = image_yscale = 1;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/numbers.h"
 #include "shell/globals.h"
 
 REGISTER_OBJECT(jiaxue_text)
@@ -18,7 +19,7 @@ void draw_number(eng::Instance& self, double v, int color, double alpha, double 
     st.xscale = st.yscale = scale;
     st.halign = eng::HAlign::Center;
     st.valign = eng::VAlign::Middle;
-    self.world().canvas().text(self.x, self.y, std::to_string(static_cast<long long>(std::round(v))), st);
+    self.world().canvas().text(self.x, self.y, std::to_string(eng::round_whole<long long>(v)), st);
 }
 }  // namespace
 

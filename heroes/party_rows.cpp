@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/player_father.h"
 #include "heroes/player_records.h"
@@ -194,7 +195,7 @@ void Player_icon_father::draw() {
     st.font = g().num;
     st.xscale = st.yscale = 0.7;
     st.color = eng::make_color_rgb(90, 52, 24);
-    world().canvas().text(x + 10, y + 45, "Lv" + std::to_string(static_cast<int>(level)), st);
+    world().canvas().text(x + 10, y + 45, "Lv" + std::to_string(eng::to_whole(level)), st);
 }
 
 void UI_player_icon_player_create(Player_icon_father& card, const eng::ObjectType* ins) {

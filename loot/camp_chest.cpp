@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "shell/clocks.h"
 #include "shell/display.h"
@@ -44,8 +45,8 @@ void tz_stock_box::draw() {
         eng::TextStyle st;
         st.font = gl.num;
         st.xscale = st.yscale = 0.6;
-        const std::string t = std::to_string(static_cast<long long>(stock_min)) + ":" +
-                              std::to_string(static_cast<long long>(std::ceil(stock_second / 60)));
+        const std::string t = std::to_string(eng::to_whole<long long>(stock_min)) + ":" +
+                              std::to_string(eng::ceil_whole<long long>(stock_second / 60));
         c.text(x - 22, y - 52, t, st);
     } else {
         const int glow = eng::spr("s_treasure_effect");

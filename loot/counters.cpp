@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "runs/money.h"
 #include "shell/globals.h"
@@ -24,7 +25,7 @@ void O_ui_blue::draw() {
     eng::TextStyle st;
     st.font = g().num;
     st.xscale = st.yscale = 0.8;
-    world().canvas().text(x + 25, y - 7, std::to_string(static_cast<long long>(std::llround(g().blue))), st);
+    world().canvas().text(x + 25, y - 7, std::to_string(eng::round_whole<long long>(g().blue)), st);
 }
 
 void O_ui_gold::create() {

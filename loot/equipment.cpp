@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "loot/shop.h"
 #include "shell/globals.h"
@@ -76,7 +77,7 @@ void O_equip_father::step() {
     refresh();
     if (can_drop == 1) can_drop = 0;  // the drop flight comes with the floor loot
     if (can_tap == 0 && gensui >= 1 && gensui <= 3) {
-        if (const shop_father* shelf = shop_shelf(world(), static_cast<int>(gensui))) {
+        if (const shop_father* shelf = shop_shelf(world(), eng::to_whole(gensui))) {
             x = shelf->x;
             y = shelf->y;
         }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "loot/bag.h"
 #include "shell/globals.h"
@@ -58,7 +59,7 @@ void item_father::draw() {
     st.font = g().num;
     st.xscale = st.yscale = 0.5;
     st.halign = eng::HAlign::Right;
-    world().canvas().text(x + 20, y + 6, std::to_string(static_cast<long long>(num)), st);
+    world().canvas().text(x + 20, y + 6, std::to_string(eng::to_whole<long long>(num)), st);
 }
 
 void O_equip_zhuanzhi::spend() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "loot/equipment.h"
 #include "shell/globals.h"
@@ -89,5 +90,5 @@ void shop_father::draw() {
     st.color = eng::c_yellow;
     st.xscale = st.yscale = 0.6;
     st.halign = eng::HAlign::Center;
-    world().canvas().text(x, y + 30, std::to_string(static_cast<long long>(item_value)), st);
+    world().canvas().text(x, y + 30, std::to_string(eng::to_whole<long long>(item_value)), st);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "enemies/affix_control.h"
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
@@ -84,5 +85,5 @@ void O_guanka_level::draw() {
     st.color = eng::c_yellow;
     st.halign = eng::HAlign::Center;
     st.valign = eng::VAlign::Middle;
-    world().canvas().text(x, y, std::to_string(static_cast<long long>(g().enemy_level_lianji)), st);
+    world().canvas().text(x, y, std::to_string(eng::to_whole<long long>(g().enemy_level_lianji)), st);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "loot/accessories.h"
 #include "shell/globals.h"
@@ -79,7 +80,7 @@ void O_jiangli::step() {
         w.deactivate(this);
         return;
     }
-    const int look = static_cast<int>(std::clamp(nandu, 1.0, 3.0));
+    const int look = eng::to_whole(std::clamp(nandu, 1.0, 3.0));
     sprite_index = eng::spr("S_ui_jiangli" + std::to_string(look));
 
     if (can_create == 1) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "enemies/affix_control.h"
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
@@ -55,7 +56,7 @@ int affix_icon(int n) {
 }
 
 std::string whole(double v) {
-    return std::to_string(static_cast<long long>(std::floor(v)));
+    return std::to_string(eng::floor_whole<long long>(v));
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ void O_key_father::draw() {
     if (gl.zhandou_restart == 0 && selected) {
         if (const O_key_level* sign = world().first<O_key_level>()) {
             for (int k = 1; k <= 10; ++k) {
-                const int icon = affix_icon(static_cast<int>(slot(k)));
+                const int icon = affix_icon(eng::to_whole(slot(k)));
                 if (icon < 0) continue;
                 const double ix = sign->x - 125 + 31 * ((k - 1) % 5);
                 const double iy = sign->y - (k <= 5 ? 55 : 90);
@@ -146,8 +147,7 @@ void O_key_father::draw() {
     }
     draw_self();
     if (!world().exists<win_effect>()) {
-        const int badge =
-            eng::spr("keynandu_" + std::to_string(static_cast<int>(std::clamp(nandu, 1.0, 3.0))));
+        const int badge = eng::spr("keynandu_" + std::to_string(eng::to_whole(std::clamp(nandu, 1.0, 3.0))));
         c.sprite(badge, 0, x - (gl.key_level < 10 ? 40 : 50), y - 3);
     } else {
         eng::TextStyle lv;

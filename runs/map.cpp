@@ -5,6 +5,7 @@
 #include "enemies/affix_control.h"
 #include "enemies/boss_room.h"
 #include "enemies/enemy_father.h"
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "runs/chests.h"
 #include "runs/doors.h"
@@ -224,6 +225,8 @@ void key1_boss::step() {
     map_father::step();
     if (x != room_centre_x || y != room_centre_y || can_enemy != 1) return;
     const int arena = static_cast<int>(g().boss_num);
+    if (x != 272 || y != 352 || can_enemy != 1) return;
+    const int arena = eng::to_whole(g().boss_num);
     boss_arena_lay_out(world(), arena);
     const std::vector<int>& frames = boss_banner_frames(arena);
     for (size_t n = 0; n < frames.size() && n < alarm.size(); ++n) alarm[n] = frames[n];
@@ -231,7 +234,7 @@ void key1_boss::step() {
 }
 
 void key1_boss::alarm_event(int n) {
-    boss_banner_letter(world(), static_cast<int>(g().boss_num), n);
+    boss_banner_letter(world(), eng::to_whole(g().boss_num), n);
 }
 
 void key1_boss::draw() {

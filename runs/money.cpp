@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "shell/globals.h"
 
@@ -48,5 +49,5 @@ void O_ui_money::draw() {
     st.color = text_color;
     st.alpha = text_alpha;
     st.xscale = st.yscale = 0.8;
-    world().canvas().text(x + 25, y - 7, std::to_string(static_cast<long long>(std::llround(g().money))), st);
+    world().canvas().text(x + 25, y - 7, std::to_string(eng::round_whole<long long>(g().money)), st);
 }

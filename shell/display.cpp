@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "shell/clocks.h"
@@ -42,7 +43,7 @@ void S_particle(eng::Instance& self, double size_min, double size_max, double sp
     t.size_min = size_min, t.size_max = size_max;
     t.speed_min = speed_min, t.speed_max = speed_max;
     t.dir_min = 0, t.dir_max = 359;
-    t.life_min = static_cast<int>(life_min), t.life_max = static_cast<int>(life_max);
+    t.life_min = eng::to_whole(life_min), t.life_max = eng::to_whole(life_max);
     t.colors[0] = static_cast<int>(w.rng().irandom(32768, 65535));
     t.colors[1] = eng::c_white;
     t.colors[2] = static_cast<int>(w.rng().irandom(255, 8388736));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "runs/keys.h"
@@ -69,7 +70,7 @@ void BG_SOUND::step() {
         if (bg_audio_canplay == 1) {
             bg_audio_canplay = 0;
             bg_audio = static_cast<double>(w.rng().irandom(1, 3));
-            bg_loop = hub_tracks[static_cast<int>(bg_audio) - 1];
+            bg_loop = hub_tracks[eng::to_whole(bg_audio) - 1];
             sound_loop(w, bg_loop);
         }
         if (!a.is_playing("BG_S1") && !a.is_playing("BG_S2") && !a.is_playing("BG_S3")) bg_audio_canplay = 1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/job_master.h"
 #include "heroes/player_father.h"
@@ -127,7 +128,7 @@ void PLAYER_UI_MAIN::draw() {
     Globals& gl = g();
     eng::Canvas& c = w.canvas();
     draw_self();
-    const int cls = static_cast<int>(player_number);
+    const int cls = eng::to_whole(player_number);
     if (cls >= 0 && cls < 15) c.sprite(eng::spr(class_icons[cls]), 0, 225, 180, 1.5, 1.5);
     if (const Player_father* hero = hero_of(w, shown_hero)) {
         eng::TextStyle st;
