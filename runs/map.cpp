@@ -138,7 +138,7 @@ void map_father::room_step() {
         x -= gl._x;
         y -= gl._y;
         restart = 0;
-        const int place = static_cast<int>(mini_num);
+        const int place = eng::to_whole(mini_num);
         if (eng::Instance* icon = w.create(row_.icon(), 128 + 64 * (place % 5), 210 + 64 * (place / 5)))
             static_cast<mini_father*>(icon)->father = this;
     }
@@ -154,7 +154,7 @@ void map_father::room_step() {
         door_right = w.instance_position<map_father>(x + 500, y);
         can_door = 1;
     }
-    image_index = dungeon_frame[std::clamp(static_cast<int>(gl.boss_num), 0, 4)];
+    image_index = dungeon_frame[std::clamp(eng::to_whole(gl.boss_num), 0, 4)];
     if (can_enemy == 0 && can_show == 1 && can_door == 1 && row_.kind != RoomKind::Boss &&
         !w.exists<door_father>() && !w.exists<enemy_father>()) {
         make_doors();
@@ -224,7 +224,7 @@ void key1_boss::create() {
 void key1_boss::step() {
     map_father::step();
     if (x != room_centre_x || y != room_centre_y || can_enemy != 1) return;
-    const int arena = static_cast<int>(g().boss_num);
+    const int arena = eng::to_whole(g().boss_num);
     if (x != 272 || y != 352 || can_enemy != 1) return;
     const int arena = eng::to_whole(g().boss_num);
     boss_arena_lay_out(world(), arena);
