@@ -225,8 +225,6 @@ void key1_boss::step() {
     map_father::step();
     if (x != room_centre_x || y != room_centre_y || can_enemy != 1) return;
     const int arena = eng::to_whole(g().boss_num);
-    if (x != 272 || y != 352 || can_enemy != 1) return;
-    const int arena = eng::to_whole(g().boss_num);
     boss_arena_lay_out(world(), arena);
     const std::vector<int>& frames = boss_banner_frames(arena);
     for (size_t n = 0; n < frames.size() && n < alarm.size(); ++n) alarm[n] = frames[n];
