@@ -254,12 +254,21 @@ void BOSS_FATHER::step() {
             hp -= debuff_poison_damage;
         }
     }
-    hp = std::min(hp, max_hp);
-    readiness();
-    cooldowns();
+    const bool late = spec().cap_late;
+    if (!late) {
+        hp = std::min(hp, max_hp);
+        readiness();
+        cooldowns();
+    }
     if (gl.boss_nandu >= 2)
         w.each<enemy_xiaoguai_father>([](enemy_xiaoguai_father& e) { e.atk_buff_timer = 999999; });
     if (gl.boss_nandu == 3) bossskill_huifu(*this);
+    if (late) {
+        hp = std::min(hp, max_hp);
+        readiness();
+        cooldowns();
+    }
+    frame_end();
     // A fallen boss stays fallen, whatever heals it this frame.
     if (killed == 1) hp = std::min(hp, 0.0);
 }
@@ -298,7 +307,7 @@ void BOSS_FATHER::cast_show(int cast_sprite, int bar_sprite, const std::string& 
     skill_bar = bar_sprite;
     if (can_speak == 1) {
         sound_play(world(), sound);
-        if (auto* t = world().create<TEXT>(x, y - 30)) t->text_letter = caption;
+        if (auto* t = world().create<TEXT>(x + spec().caption_dx, y + spec().caption_dy)) t->text_letter = caption;
         can_speak = 0;
     }
 }
@@ -324,11 +333,12 @@ void BOSS_FATHER::draw() {
     draw_self();
     if (huifu == 1) {
         const BossSpec& s = spec();
-        w.canvas().sprite(eng::spr("skill_enemy_zhiliao"), clock_frame<speed_34>(w), x + s.aura_dx,
-                          y + s.aura_dy, 3, 3);
+        w.canvas().sprite(eng::spr("skill_enemy_zhiliao"), clock_frame<speed_34>(w), x + s.regen_dx,
+                          y + s.regen_dy, 3, 3);
     }
     enemy_boss_hp(*this, hp, max_hp);
     if (boss_state == 2 && shows_cast_bar()) draw_cast_bar();
+    draw_shield();
     if (bei_daduan == 1) draw_daduan_badge();
 }
 

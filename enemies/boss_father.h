@@ -20,6 +20,9 @@ struct BossSpec {
     // Where the attack-up aura stands (and at what scale), and the height of the interrupted badge.
     double aura_dx = -5, aura_dy = 0, aura_scale = 3.5;
     double badge_dy = -100;
+    double regen_dx = -5, regen_dy = 0;        // the regeneration aura
+    double caption_dx = 0, caption_dy = -30;  // the cast caption
+    bool cap_late = false;  // the hit points are capped after the difficulty step, not before it
 };
 
 class BOSS_FATHER : public enemy_father {
@@ -74,6 +77,8 @@ protected:
     virtual void readiness() {}
     virtual void cooldowns() {}
     virtual void on_enrage() {}
+    // The last of the boss's own frame work (a shield cycle and the like).
+    virtual void frame_end() {}
     // Bosses 4 and 5 add conditions to the enrage.
     virtual bool may_enrage() const { return true; }
     // Drawn before the boss while enraged, and the regeneration aura's place.
@@ -81,6 +86,8 @@ protected:
     virtual void draw_cast_bar();
     virtual void draw_daduan_badge();
     virtual bool shows_cast_bar() const { return true; }
+    // Drawn over the boss and its cast bar, under the interrupted badge.
+    virtual void draw_shield() {}
     virtual void face();
     void kill_if_spent();
     void enrage_check();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "enemies/boss_1.h"
+#include "enemies/boss_2.h"
 #include "enemies/spawn.h"
 #include "engine/numbers.h"
 #include "engine/sprites.h"
@@ -104,6 +105,12 @@ void boss_arena_lay_out(eng::World& w, int boss_num) {
         w.create<O_bg1_4>(96, 256);
         w.create<O_bg1_5>(210, 104);
         w.create<O_bg1_6>(334, 104);
+    } else if (boss_num == 1) {
+        // The order of creation is the order in which the boss's casts visit the eggs.
+        constexpr double eggs[10][2] = {{155, 192}, {155, 288}, {155, 384}, {155, 480}, {283, 192},
+                                        {283, 480}, {411, 192}, {411, 288}, {411, 384}, {411, 480}};
+        for (const auto& e : eggs) w.create<O_bg2_4>(e[0], e[1]);
+        w.g().egg_num = 10;
     }
 }
 
@@ -120,8 +127,11 @@ void boss_banner_letter(eng::World& w, int boss_num, int n) {
 }
 
 const eng::ObjectType* boss_of_arena(int boss_num) {
-    if (boss_num == 0) return &enemy_1_boss::static_type();
-    return nullptr;
+    switch (boss_num) {
+        case 0: return &enemy_1_boss::static_type();
+        case 1: return &enemy_2_boss::static_type();
+        default: return nullptr;
+    }
 }
 
 void arena_father::step() {

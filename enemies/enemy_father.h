@@ -29,5 +29,6 @@ class enemy_xiaoguai_father : public enemy_father {
     OBJECT(enemy_xiaoguai_father, enemy_father)
 public:
     double atk_buff_timer = -1;  // frames of the damage bonus left
-    FIELDS(atk_buff_timer)
+    double jinhua = 0;           // 1: evolves on its next frame
+    FIELDS(atk_buff_timer, jinhua)
 };

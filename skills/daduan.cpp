@@ -1,13 +1,23 @@
 #include "skills/daduan.h"
 
 #include "enemies/boss_1.h"
+#include "enemies/boss_2.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
 void C_Player_skill_daduan(eng::World& w) {
-    auto* boss = dynamic_cast<BOSS_FATHER*>(w.g().target_enemy.get(w));
+    auto* t = dynamic_cast<enemy_father*>(w.g().target_enemy.get(w));
+    if (!t) return;
+    auto* boss = dynamic_cast<BOSS_FATHER*>(t);
+    // A target that has cast at least once loses its shield clock's progress.
+    if (t->skill_timer > 0) {
+        t->wudi = 0;
+        if (boss) boss->wudi_timer = 601;
+    }
+    if (t->wudi == 1 && boss) boss->wudi_timer = 601;
     // Boss 5 and its clones are not in the list: their casts are never cut.
-    if (!boss || !boss->is_a<enemy_1_boss>() || boss->boss_state != 2) return;
+    const bool listed = boss && (boss->is_a<enemy_1_boss>() || boss->is_a<enemy_2_boss>());
+    if (!listed || boss->boss_state != 2) return;
     sound_play(w, "skill_daduan");
     boss->boss_state = 0;
     boss->can_speak = 1;
@@ -17,5 +27,9 @@ void C_Player_skill_daduan(eng::World& w) {
     if (auto* b1 = dynamic_cast<enemy_1_boss*>(boss)) {
         b1->ziyu_cd = 900;
         b1->zhaohuan_cd = 900;
+    }
+    if (auto* b2 = dynamic_cast<enemy_2_boss*>(boss)) {
+        b2->jinhua_cd = 900;
+        b2->fuhuo_cd = 900;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "enemies/affix_control.h"
 #include "enemies/boss_1.h"
+#include "enemies/boss_2.h"
 #include "enemies/debuffs.h"
 #include "enemies/spawn.h"
 #include "engine/sprites.h"
@@ -418,7 +419,7 @@ TEST(BossRoom, LeavingDuringTheBannerBringsNoBossAndStopsTheSiren) {
 // ---- boss 1 ----
 
 // Walks boss 1 to the end of its next cast; returns false if none came.
-bool finish_cast(KeyRun& r, enemy_1_boss& b, int sprite) {
+bool finish_cast(KeyRun& r, BOSS_FATHER& b, int sprite) {
     b.skill_timer = 0;
     b.attack_timer = b.attack_Maxtimer;
     b.image_index = 0;
@@ -547,6 +548,194 @@ TEST(Boss1, TotemHealsOnePercentEvery300CountedFramesOnlyWithEnemies) {
     EXPECT_EQ(heals, 2);
     EXPECT_NEAR(healed, b.max_hp * 0.02, 1e-6);
     EXPECT_GE(r.plays("item_jiaxue"), 2);
+}
+
+
+// ---- boss 2 ----
+
+struct Boss2Fight : KeyRun {
+    std::vector<O_bg2_4*> eggs;
+    enemy_2_boss* b = nullptr;
+    explicit Boss2Fight(bool casts = true) : KeyRun(2) {
+        ObjectTable& t = g.enemy_B_list;
+        for (int k = 0; k <= 8; ++k) t[k] = &boss_test_monster::static_type();
+        t[8] = &boss_test_guard::static_type();
+        boss_arena_lay_out(s.world, 1);
+        s.world.each<O_bg2_4>([&](O_bg2_4& e) { eggs.push_back(&e); });
+        b = s.world.create<enemy_2_boss>(274, 346);
+        g.target_enemy = b;
+        if (!casts) b->skill_timer = 1e9;
+    }
+};
+
+TEST(Boss2, TenEggsInOrderAndTheBossStandsStill) {
+    Boss2Fight f;
+    ASSERT_EQ(f.eggs.size(), 10u);
+    EXPECT_EQ(f.g.egg_num, 10);
+    EXPECT_EQ(f.eggs[0]->x, 155);
+    EXPECT_EQ(f.eggs[4]->x, 283);
+    EXPECT_EQ(f.eggs[5]->y, 480);
+    EXPECT_EQ(f.eggs[9]->x, 411);
+    f.s.run(300);
+    EXPECT_EQ(f.b->x, 274);
+    EXPECT_EQ(f.b->y, 346);
+    EXPECT_EQ(f.b->huifu, 1);
+}
+
+TEST(Boss2, AnUntouchedEggHatchesTheStrongestTierAfter1600Frames) {
+    Boss2Fight f(false);
+    O_bg2_4& egg = *f.eggs[3];
+    int hatched_at = -1;
+    for (int fr = 1; fr <= 1700 && hatched_at < 0; ++fr) {
+        f.s.run(1);
+        if (egg.can_zhaohuan == 0) hatched_at = fr;
+    }
+    EXPECT_GE(hatched_at, 1600);
+    EXPECT_LE(hatched_at, 1602);
+    EXPECT_EQ(f.g.egg_num, 0);  // all ten ran out together
+    EXPECT_EQ(f.s.count<boss_test_guard>(), 10);
+    EXPECT_EQ(egg.enemy_state, 2);
+}
+
+TEST(Boss2, TapsHurryTheEggAndWeakenTheHatchButNotWhileADoorStands) {
+    Boss2Fight f(false);
+    O_bg2_4& egg = *f.eggs[0];
+    f.s.run(1);
+    auto* door = f.s.world.create<door_back>(20, 20);
+    f.s.tap(egg);
+    EXPECT_EQ(egg.level, 8);
+    f.s.world.destroy(door);
+    f.s.run(1);
+    for (int i = 0; i < 3; ++i) f.s.tap(egg);
+    EXPECT_EQ(egg.level, 5);
+    EXPECT_EQ(f.plays("enemy_atk_quanji"), 3);
+    egg.cur_hp = 0;
+    f.s.run(1);
+    EXPECT_EQ(f.g.egg_num, 9);
+    auto* m = f.s.world.instance_position<boss_test_monster>(egg.x, egg.y);
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->is_a<boss_test_guard>());  // key 5, not key 8
+    // No taps before the boss exists or after it is gone.
+    f.s.world.destroy(f.b);
+    const double hp = f.eggs[1]->cur_hp;
+    f.s.tap(*f.eggs[1]);
+    EXPECT_EQ(f.eggs[1]->cur_hp, hp);
+}
+
+TEST(Boss2, FirstCastAt360SmashesOneWholeEgg) {
+    Boss2Fight f;
+    int walking = 0;
+    for (int fr = 1; fr <= 1000 && f.b->boss_state != 2; ++fr) {
+        if (f.b->boss_state == 0) ++walking;
+        f.s.run(1);
+    }
+    ASSERT_EQ(f.b->boss_state, 2);
+    EXPECT_GE(walking, 360);
+    EXPECT_LE(walking, 550);  // then it waits for a full attack clock on a first frame
+    f.s.run(1);
+    EXPECT_EQ(f.b->sprite_index, eng::spr("s_enemy_2_boss_dadan"));
+    ASSERT_TRUE(f.s.first<TEXT>());
+    EXPECT_EQ(f.s.first<TEXT>()->text_letter, "能量催发");
+    EXPECT_EQ(f.s.first<TEXT>()->x, f.b->x + 20);
+    while (f.b->boss_state == 2) {
+        f.eggs[0]->enemy_state = 1;  // an egg being hit is passed over
+        f.s.run(1);
+    }
+    f.s.run(1);
+    int smashed = 0;
+    for (O_bg2_4* e : f.eggs) smashed += e->can_zhaohuan == 0;
+    EXPECT_EQ(smashed, 1);
+    EXPECT_EQ(f.eggs[1]->can_zhaohuan, 0);
+    EXPECT_EQ(f.g.egg_num, 9);
+}
+
+TEST(Boss2, ReviveRestoresUpToTwoBrokenEggs) {
+    Boss2Fight f;
+    for (int i : {2, 4, 6}) f.eggs[static_cast<size_t>(i)]->cur_hp = 0;
+    f.s.run(1);
+    EXPECT_EQ(f.g.egg_num, 7);
+    f.b->fuhuo_cd = 0;
+    ASSERT_TRUE(finish_cast(f, *f.b, eng::spr("s_enemy_2_boss_fuhuo")));
+    EXPECT_EQ(f.g.egg_num, 9);
+    EXPECT_EQ(f.eggs[2]->enemy_state, 3);
+    EXPECT_EQ(f.eggs[4]->enemy_state, 3);
+    EXPECT_EQ(f.eggs[6]->enemy_state, 2);
+    EXPECT_EQ(f.eggs[2]->cur_hp, 320);
+    EXPECT_EQ(f.eggs[2]->level, 8);
+    EXPECT_EQ(f.b->fuhuo_cd, 900);
+    EXPECT_EQ(f.b->fuhuo_num, 2);  // refilled for the next cast
+    EXPECT_EQ(f.s.first<TEXT>()->text_letter, "能量修复");
+}
+
+TEST(Boss2, EvolveMarksEveryCommonEnemy) {
+    Boss2Fight f;
+    auto* a = f.s.world.create<boss_test_monster>(200, 450);
+    auto* c = f.s.world.create<boss_test_monster>(300, 450);
+    f.b->jinhua_cd = 0;
+    ASSERT_TRUE(finish_cast(f, *f.b, eng::spr("s_enemy_2_boss_jinhua")));
+    EXPECT_EQ(a->jinhua, 1);
+    EXPECT_EQ(c->jinhua, 1);
+    EXPECT_EQ(f.b->jinhua_cd, 900);
+}
+
+TEST(Boss2, AnEmptyCastShowsNoCaptionAndNoBar) {
+    Boss2Fight f;
+    for (O_bg2_4* e : f.eggs) e->cur_hp = 0;
+    f.s.run(1);
+    ASSERT_EQ(f.g.egg_num, 0);
+    f.b->fuhuo_cd = 5000;
+    f.b->skill_timer = 0;
+    f.b->attack_timer = f.b->attack_Maxtimer;
+    f.b->image_index = 0;
+    bool cast = false;
+    for (int fr = 0; fr < 200 && !(cast && f.b->boss_state == 0); ++fr) {
+        f.s.run(1);
+        if (f.b->boss_state == 2) {
+            cast = true;
+            EXPECT_EQ(f.b->sprite_index, eng::spr("s_enemy_2_boss"));
+            for (auto& op : f.s.drawn(eng::DrawOp::Sprite)) EXPECT_NE(op.sprite, f.b->skill_bar);
+        }
+    }
+    EXPECT_TRUE(cast);
+    EXPECT_EQ(f.s.count<TEXT>(), 0);
+    EXPECT_EQ(f.b->skill_timer, 360);
+}
+
+TEST(Boss2, ShieldCycle) {
+    Boss2Fight f(false);
+    std::vector<int> shielded;
+    for (int fr = 1; fr <= 1800; ++fr) {
+        f.s.run(1);
+        if (f.b->wudi == 1) shielded.push_back(fr);
+    }
+    // First shield after 300 frames for 300, then 900 open and 300 shielded while targeted.
+    ASSERT_FALSE(shielded.empty());
+    EXPECT_EQ(shielded.front(), 300);
+    int first_run = 0;
+    while (first_run < static_cast<int>(shielded.size()) && shielded[static_cast<size_t>(first_run)] == 300 + first_run)
+        ++first_run;
+    EXPECT_EQ(first_run, 300);
+    EXPECT_EQ(shielded.size(), 600u);
+    EXPECT_EQ(shielded[300], 600 + 900);
+    // Untargeted when a cycle ends, it stays open.
+    f.g.target_enemy.clear();
+    f.s.run(1300);
+    EXPECT_EQ(f.b->wudi, 0);
+    EXPECT_EQ(f.b->wudi_timer, 0);
+}
+
+TEST(Boss2, AnInterruptRestartsBothCooldowns) {
+    Boss2Fight f;
+    f.b->skill_timer = 0;
+    f.b->attack_timer = f.b->attack_Maxtimer;
+    f.b->image_index = 0;
+    f.s.run(3);
+    ASSERT_EQ(f.b->boss_state, 2);
+    C_Player_skill_daduan(f.s.world);
+    EXPECT_EQ(f.b->boss_state, 0);
+    EXPECT_EQ(f.b->jinhua_cd, 900);
+    EXPECT_EQ(f.b->fuhuo_cd, 900);
+    EXPECT_EQ(f.b->bei_daduan, 1);
 }
 
 }  // namespace

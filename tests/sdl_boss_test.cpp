@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "enemies/boss_1.h"
+#include "enemies/boss_2.h"
 #include "engine/files.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
@@ -37,7 +38,10 @@ Rgb pixel(SDL_Surface* s, int x, int y) {
     return {p[0], p[1], p[2]};
 }
 
-TEST(SdlBoss, Boss1ArenaMidFight) {
+// The game room in a key run of the dungeon, its boss cell entered and the boss brought in by its
+// banner; `fight` then sets the scene, and the frame is rendered to `file`.
+template <class Boss, class Fight>
+void shoot(int dungeon, const char* file, Fight fight, double hp_share) {
     std::string err;
     auto display = eng::sdl::Display::open_offscreen(err);
     ASSERT_TRUE(display) << err;
@@ -54,7 +58,7 @@ TEST(SdlBoss, Boss1ArenaMidFight) {
     Globals& g = w.g();
     O_key_father* key = nullptr;
     w.each<O_key_father>([&](O_key_father& k) {
-        if (k.dungeon() == 1) key = &k;
+        if (k.dungeon() == dungeon) key = &k;
     });
     ASSERT_TRUE(key);
     g.mouse = key;
@@ -64,42 +68,67 @@ TEST(SdlBoss, Boss1ArenaMidFight) {
     cell->restart = 0;  // stands on the centre spot already, as after the map's placement
     // The map's walls tell a cell that it is shown; this cell stands alone here.
     cell->can_show = 1;
-    enemy_1_boss* boss = nullptr;
+    Boss* boss = nullptr;
     for (int f = 0; f < 600 && !boss; ++f) {
         w.tick(false);
-        boss = w.first<enemy_1_boss>();
+        boss = w.first<Boss>();
     }
     ASSERT_TRUE(boss);
     g.target_enemy = boss;
-    boss->hp = boss->max_hp * 0.62;
-    // Walk it to its first cast and stop a little into it, with the caption up.
-    boss->skill_timer = 0;
-    for (int f = 0; f < 400 && !(boss->boss_state == 2 && boss->image_index >= 4); ++f) {
-        boss->x = std::clamp(boss->x, 150.0, 400.0);
-        boss->y = std::clamp(boss->y, 300.0, 460.0);
-        w.tick(false);
-    }
-    ASSERT_EQ(boss->boss_state, 2);
+    boss->hp = boss->max_hp * hp_share;
+    fight(w, *boss);
     w.tick(true);
 
     fs::path out = FIVEROWS_TEST_OUT;
     fs::create_directories(out);
-    const fs::path png = out / "boss_1_arena.png";
+    const fs::path png = out / file;
     ASSERT_TRUE(display->save_png(png.string()));
     SDL_Surface* raw = IMG_Load(png.string().c_str());
     ASSERT_TRUE(raw);
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(raw);
     ASSERT_EQ(s->w, 544);
-    // The HP bar is filled light blue-grey from the left, to 62 % of its width.
-    const Rgb filled = pixel(s, 200, 124), empty = pixel(s, 350, 124);
+    // The HP bar is filled light blue from the left to the boss's share of its hit points.
+    const int filled_x = 180 + static_cast<int>(180 * hp_share) - 12;
+    const Rgb filled = pixel(s, filled_x, 124), empty = pixel(s, 352, 124);
     EXPECT_GT(filled.b, 200) << filled.r << "," << filled.g << "," << filled.b;
     EXPECT_FALSE(empty.r == filled.r && empty.g == filled.g && empty.b == filled.b);
-    // The caption's label stands over the boss.
-    ASSERT_TRUE(w.first<TEXT>());
+    ASSERT_TRUE(w.first<TEXT>()) << "a shouted text stands over the boss";
     SDL_FreeSurface(s);
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+// Walks the boss to its next cast and a little into it, with the caption up.
+template <class Boss>
+void into_cast(eng::World& w, Boss& boss) {
+    boss.skill_timer = 0;
+    for (int f = 0; f < 600 && !(boss.boss_state == 2 && boss.image_index >= 4); ++f) {
+        boss.x = std::clamp(boss.x, 150.0, 400.0);
+        boss.y = std::clamp(boss.y, 300.0, 460.0);
+        w.tick(false);
+    }
+    ASSERT_EQ(boss.boss_state, 2);
+}
+
+TEST(SdlBoss, Boss1ArenaMidFight) {
+    shoot<enemy_1_boss>(1, "boss_1_arena.png", [](eng::World& w, enemy_1_boss& b) { into_cast(w, b); }, 0.62);
+}
+
+TEST(SdlBoss, Boss2ArenaMidFight) {
+    shoot<enemy_2_boss>(
+        2, "boss_2_arena.png",
+        [](eng::World& w, enemy_2_boss& b) {
+            int n = 0;
+            w.each<O_bg2_4>([&](O_bg2_4& e) {
+                if (n == 2 || n == 7) e.cur_hp = 0;
+                if (n == 4) e.cur_hp = 120;
+                ++n;
+            });
+            b.wudi_timer = 200;  // shielded
+            into_cast(w, b);
+        },
+        0.45);
 }
 
 }  // namespace
