@@ -12,10 +12,14 @@ REGISTER_OBJECT(O_bg2_4)
 namespace {
 int egg_sprite(double state) {
     switch (static_cast<int>(state)) {
-        case 1: return eng::spr("egg_attack");
-        case 2: return eng::spr("egg_dead");
-        case 3: return eng::spr("egg_fuhuo");
-        default: return eng::spr("egg_slider");
+        case 1:
+            return eng::spr("egg_attack");
+        case 2:
+            return eng::spr("egg_dead");
+        case 3:
+            return eng::spr("egg_fuhuo");
+        default:
+            return eng::spr("egg_slider");
     }
 }
 }  // namespace
@@ -73,14 +77,14 @@ void enemy_2_boss::frame_end() {
 
 void boss_2_skill(enemy_2_boss& self) {
     if (self.bskill_fuhuo == 1) {
-        self.cast_show(eng::spr("s_enemy_2_boss_fuhuo"), eng::spr("s_enemy_2_boss_fuhuo_bar"), "boss_2_zhaohuan",
-                       "能量修复");
+        self.cast_show(eng::spr("s_enemy_2_boss_fuhuo"), eng::spr("s_enemy_2_boss_fuhuo_bar"),
+                       "boss_2_zhaohuan", "能量修复");
     } else if (self.bskill_jinhua == 1) {
-        self.cast_show(eng::spr("s_enemy_2_boss_jinhua"), eng::spr("s_enemy_2_boss_jinhua_bar"), "boss_2_jinhua",
-                       "能量进化");
+        self.cast_show(eng::spr("s_enemy_2_boss_jinhua"), eng::spr("s_enemy_2_boss_jinhua_bar"),
+                       "boss_2_jinhua", "能量进化");
     } else if (self.g().egg_num > 0) {
-        self.cast_show(eng::spr("s_enemy_2_boss_dadan"), eng::spr("s_enemy_2_boss_dadan_bar"), "boss_2_attack",
-                       "能量催发");
+        self.cast_show(eng::spr("s_enemy_2_boss_dadan"), eng::spr("s_enemy_2_boss_dadan_bar"),
+                       "boss_2_attack", "能量催发");
     } else {
         // Nothing allowed: the boss plays out what it shows as an empty cast.
         self.set_speed(0);

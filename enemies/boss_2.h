@@ -13,8 +13,8 @@ public:
     double fuhuo_cd = 900, jinhua_cd = 900;
     double bskill_fuhuo = 0, bskill_jinhua = 0;
     double canskill_dapo = 1, bskill_wudi = 1;
-    FIELDS(fuhuo_num, fuhuo_num_max, dadan_num, dadan_num_max, fuhuo_cd, jinhua_cd, bskill_fuhuo, bskill_jinhua,
-           canskill_dapo, bskill_wudi)
+    FIELDS(fuhuo_num, fuhuo_num_max, dadan_num, dadan_num_max, fuhuo_cd, jinhua_cd, bskill_fuhuo,
+           bskill_jinhua, canskill_dapo, bskill_wudi)
 
     const BossSpec& spec() const override;
     void create() override;

@@ -307,7 +307,8 @@ void BOSS_FATHER::cast_show(int cast_sprite, int bar_sprite, const std::string& 
     skill_bar = bar_sprite;
     if (can_speak == 1) {
         sound_play(world(), sound);
-        if (auto* t = world().create<TEXT>(x + spec().caption_dx, y + spec().caption_dy)) t->text_letter = caption;
+        if (auto* t = world().create<TEXT>(x + spec().caption_dx, y + spec().caption_dy))
+            t->text_letter = caption;
         can_speak = 0;
     }
 }

@@ -20,7 +20,7 @@ struct BossSpec {
     // Where the attack-up aura stands (and at what scale), and the height of the interrupted badge.
     double aura_dx = -5, aura_dy = 0, aura_scale = 3.5;
     double badge_dy = -100;
-    double regen_dx = -5, regen_dy = 0;        // the regeneration aura
+    double regen_dx = -5, regen_dy = 0;       // the regeneration aura
     double caption_dx = 0, caption_dy = -30;  // the cast caption
     bool cap_late = false;  // the hit points are capped after the difficulty step, not before it
 };

@@ -128,9 +128,12 @@ void boss_banner_letter(eng::World& w, int boss_num, int n) {
 
 const eng::ObjectType* boss_of_arena(int boss_num) {
     switch (boss_num) {
-        case 0: return &enemy_1_boss::static_type();
-        case 1: return &enemy_2_boss::static_type();
-        default: return nullptr;
+        case 0:
+            return &enemy_1_boss::static_type();
+        case 1:
+            return &enemy_2_boss::static_type();
+        default:
+            return nullptr;
     }
 }
 

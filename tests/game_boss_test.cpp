@@ -550,7 +550,6 @@ TEST(Boss1, TotemHealsOnePercentEvery300CountedFramesOnlyWithEnemies) {
     EXPECT_GE(r.plays("item_jiaxue"), 2);
 }
 
-
 // ---- boss 2 ----
 
 struct Boss2Fight : KeyRun {
@@ -712,7 +711,8 @@ TEST(Boss2, ShieldCycle) {
     ASSERT_FALSE(shielded.empty());
     EXPECT_EQ(shielded.front(), 300);
     int first_run = 0;
-    while (first_run < static_cast<int>(shielded.size()) && shielded[static_cast<size_t>(first_run)] == 300 + first_run)
+    while (first_run < static_cast<int>(shielded.size()) &&
+           shielded[static_cast<size_t>(first_run)] == 300 + first_run)
         ++first_run;
     EXPECT_EQ(first_run, 300);
     EXPECT_EQ(shielded.size(), 600u);

@@ -112,7 +112,8 @@ void into_cast(eng::World& w, Boss& boss) {
 }
 
 TEST(SdlBoss, Boss1ArenaMidFight) {
-    shoot<enemy_1_boss>(1, "boss_1_arena.png", [](eng::World& w, enemy_1_boss& b) { into_cast(w, b); }, 0.62);
+    shoot<enemy_1_boss>(
+        1, "boss_1_arena.png", [](eng::World& w, enemy_1_boss& b) { into_cast(w, b); }, 0.62);
 }
 
 TEST(SdlBoss, Boss2ArenaMidFight) {

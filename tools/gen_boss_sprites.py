@@ -1,3 +1,4 @@
+# Paints nothing itself: writes the recipes of the boss sprites (ids 2500 on) as sprite table data.
 import json
 out = []
 nid = [2500]
@@ -275,5 +276,8 @@ add("egg_dead", 6, 160, 200, 80, 110, shell, None, [24, 20, 136, 184], 0.25)
 add("egg_fuhuo", 8, 160, 200, 80, 110, egg([{"shape": "circle", "x": 80, "y": 100, "r": 76, "fill": "#7affb0", "alpha": 0.3}], tint=("#f0fff0", "#90c080")), {"kind": "flash", "amount": 0.3}, [24, 20, 136, 184], 0.25)
 
 
-json.dump(out, open(__import__("os").path.join(__import__("os").path.dirname(__file__), "..", "assets", "sprites", "2500_bosses.json"), "w"), ensure_ascii=False, indent=None)
+# The boss sprites of the sprite table, one entry a line, painted by the game at start-up.
+path = __import__("os").path.join(__import__("os").path.dirname(__file__), "..", "assets", "sprites", "2500_bosses.json")
+with open(path, "w") as f:
+    f.write("[\n" + ",\n".join("  " + json.dumps(e, ensure_ascii=False) for e in out) + "\n]\n")
 print(len(out), nid[0])
