@@ -1,7 +1,7 @@
 #include "enemies/boss_2.h"
 
 #include "engine/sprites.h"
-#include "runs/map.h"
+#include "runs/doors.h"
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/sound.h"

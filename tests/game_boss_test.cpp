@@ -14,6 +14,7 @@
 #include "heroes/player_father.h"
 #include "heroes/player_hp.h"
 #include "runs/keys.h"
+#include "runs/doors.h"
 #include "runs/map.h"
 #include "runs/run_ui.h"
 #include "runs/victory.h"
