@@ -1,5 +1,6 @@
 #include "runs/doors.h"
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "loot/equipment.h"
@@ -98,7 +99,7 @@ void door_father::destroy() {
 
 void door_father::walk_through() {
     eng::World& w = world();
-    const char* path = map_move_path(static_cast<int>(door_dir));
+    const char* path = map_move_path(eng::to_whole(door_dir));
     auto ride = [&](eng::Instance& i) { i.path_start(path, map_move_speed, eng::PathEnd::Stop, false); };
     w.each<map_father>(ride);
     w.each<door_npc>(ride);
@@ -111,8 +112,7 @@ void door_father::tap() {
     walk_through();
     w.each<O_equip_father>([&](O_equip_father& e) {
         if (e.can_destroy == 1)
-            e.path_start(map_move_path(static_cast<int>(door_dir)), map_move_speed, eng::PathEnd::Stop,
-                         false);
+            e.path_start(map_move_path(eng::to_whole(door_dir)), map_move_speed, eng::PathEnd::Stop, false);
     });
     sound_play(w, "ui_door");
     w.destroy_all<door_father>();

@@ -184,6 +184,7 @@ void O_key_father::tap() {
     eng::World& w = world();
     Globals& gl = g();
     const int n = dungeon();
+    if (gl.zhandou_restart == 0 && victory_unfolding(w)) return;
     const bool hero = w.exists<Player_father>();
     if (gl.key_num(n) > 0 && hero && gl.zhandou_restart == 0 && gl.mouse == eng::InstanceRef(this) &&
         !w.exists<first_game_2>())

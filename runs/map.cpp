@@ -5,6 +5,7 @@
 #include "enemies/affix_control.h"
 #include "enemies/boss_room.h"
 #include "enemies/enemy_father.h"
+#include "enemies/spawn.h"
 #include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "runs/chests.h"
@@ -156,7 +157,7 @@ void map_father::room_step() {
     }
     image_index = dungeon_frame[std::clamp(eng::to_whole(gl.boss_num), 0, 4)];
     if (can_enemy == 0 && can_show == 1 && can_door == 1 && row_.kind != RoomKind::Boss &&
-        !w.exists<door_father>() && !w.exists<enemy_father>()) {
+        !w.exists<door_father>() && !w.exists<enemy_father>() && !w.exists<enemy_spawneffect>()) {
         make_doors();
         can_door = 0;
     }
@@ -195,6 +196,21 @@ void map_father::put_contents() {
                                            : w.rng().irandom(12, 21);
             if (auto it = gl.chest_list.find(key); it != gl.chest_list.end() && it->second)
                 w.create(*it->second, 275, 360);
+            break;
+        }
+        case RoomKind::Monster: {
+            const ObjectTable& table = gl.enemy_table(gl.enemy_group);
+            for (const SpawnGroup& grp : row_.groups) {
+                if (grp.hi < grp.lo) continue;
+                const int count = static_cast<int>(w.rng().irandom(grp.lo, grp.hi)) +
+                                  grp.flourish * eng::to_whole(fansheng_num);
+                for (int i = 0; i < count; ++i) {
+                    const int key = static_cast<int>(w.rng().irandom(grp.from, grp.to));
+                    // A table holds only the monsters that are in the game.
+                    if (auto it = table.find(key); it != table.end() && it->second)
+                        enemy_spawn(w, *it->second);
+                }
+            }
             break;
         }
         case RoomKind::Boss:
@@ -250,13 +266,16 @@ void KEY1_map_create::create() {
     Globals& gl = g();
     ObjectList* lists[] = {&gl.key1_list_1, &gl.key1_list_2, &gl.key1_list_3};
     for (ObjectList* l : lists) w.rng().shuffle(*l);
-    const ObjectList& pick = *lists[w.rng().irandom(0, 2)];
+    map_lay_out(w, *lists[w.rng().irandom(0, 2)]);
+}
+
+void map_lay_out(eng::World& w, const ObjectList& list) {
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j) {
             const size_t at = static_cast<size_t>(5 * i + j);
-            if (at >= pick.size() || !pick[at]) continue;
+            if (at >= list.size() || !list[at]) continue;
             if (eng::Instance* room =
-                    w.create(*pick[at], room_centre_x + room_step_x * j, room_centre_y + room_step_y * i))
+                    w.create(*list[at], room_centre_x + room_step_x * j, room_centre_y + room_step_y * i))
                 static_cast<map_father*>(room)->mini_num = static_cast<double>(at);
         }
     w.create<mini_map>(450, 75);

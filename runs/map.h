@@ -3,6 +3,7 @@
 // layout lists. Only the room on the centre spot stands in the battle area; a door tap scrolls the whole
 // map one room step.
 #include "engine/instance.h"
+#include "engine/tables.h"
 #include "engine/world.h"
 
 // The centre spot of the battle area and the room step of the map.
@@ -160,6 +161,10 @@ public:
     void create() override;
     void draw() override {}
 };
+
+// Deals a layout list row by row onto the 5 by 5 grid around the centre spot, then adds the minimap
+// button: the map builder's layout, after its shuffle and pick.
+void map_lay_out(eng::World& w, const ObjectList& list);
 
 // The run's backdrops: they leave play for good when the run ends.
 class BG_father : public eng::Instance {

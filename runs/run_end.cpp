@@ -1,6 +1,7 @@
 #include "runs/run_end.h"
 
 #include "enemies/enemy_father.h"
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "heroes/party_rows.h"
@@ -35,8 +36,12 @@ double key_level_gain(int clock_stage) {
 
 int run_clock_stage(eng::World& w) {
     for (eng::Instance* i : w.all_instances())
-        if (i->is_a<O_ui_treasurebox_timer>()) return static_cast<int>(i->image_index);
+        if (i->is_a<O_ui_treasurebox_timer>()) return eng::to_whole(i->image_index);
     return 0;
+}
+
+bool victory_unfolding(eng::World& w) {
+    return w.exists<win_effect>() || w.exists<key_effect>() || w.exists<door_back>();
 }
 
 void key_effect::create() {

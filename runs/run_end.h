@@ -17,6 +17,10 @@ double key_level_gain(int clock_stage);
 // The clock stage the run reward clock holds, read even while the clock is switched off; 0 without one.
 int run_clock_stage(eng::World& w);
 
+// True while a victory still plays out (banner, key-level effect or return door standing): no run may
+// start before it has finished, so that nothing of one run acts on the next.
+bool victory_unfolding(eng::World& w);
+
 // Who ends the run: the sound and the return door's own removal differ.
 enum class RunEnd { ReturnDoor, ExitButton };
 // Brings the hub back after a run, whoever ends it.

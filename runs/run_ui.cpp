@@ -4,6 +4,7 @@
 
 #include "enemies/boss_father.h"
 #include "enemies/enemy_father.h"
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "loot/treasure_box.h"
 #include "runs/run_end.h"
@@ -80,7 +81,7 @@ void O_ui_treasurebox_timer::step() {
         }
     }
     if (gl.can_open_box == 1 && !w.exists<BOSS_FATHER>()) {
-        if (const eng::ObjectType* box = box_of_stage(static_cast<int>(image_index)))
+        if (const eng::ObjectType* box = box_of_stage(eng::to_whole(image_index)))
             if (auto* e = w.create<O_i_treasure_box_effect>(x, y + 100)) e->treasurebox_num = box;
         gl.can_open_box = 0;
         w.destroy_all<enemy_xiaoguai_father>();
