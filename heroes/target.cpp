@@ -20,6 +20,13 @@ void UI_enemy_target(eng::World& w) {
     if (!w.exists<enemy_father>()) w.destroy_all<O_ui_target>();
 }
 
+void UI_enemy_target_tap(eng::Instance& tapped) {
+    eng::World& w = tapped.world();
+    Globals& g = w.g();
+    g.target_enemy = &tapped;
+    if (w.count<enemy_father>() >= 2) g.target_enemy_2 = w.furthest<enemy_father>(tapped.x, tapped.y);
+}
+
 void O_ui_target::create() {
     sprite_index = eng::spr("s_ui_target");
     image_xscale = image_yscale = 1.5;

@@ -7,6 +7,9 @@
 // target is gone), and keeps one target marker exactly while an enemy exists.
 void UI_enemy_target(eng::World& w);
 
+// A tap on an enemy makes it the target, and the enemy furthest from it the second target.
+void UI_enemy_target_tap(eng::Instance& tapped);
+
 class O_ui_target : public eng::Instance {
     OBJECT(O_ui_target, eng::Instance)
 public:

@@ -1,0 +1,186 @@
+#include "heroes/attack_effects.h"
+
+#include "enemies/enemy_father.h"
+#include "engine/sprites.h"
+#include "engine/world.h"
+#include "heroes/class_table.h"
+#include "heroes/player_father.h"
+#include "heroes/player_hp.h"
+#include "shell/globals.h"
+#include "shell/sound.h"
+
+REGISTER_FAMILY(Player_father_attack_effect)
+REGISTER_OBJECT(player_zhanshi_attack_effect)
+REGISTER_OBJECT(player_sheshou_attack_effect)
+REGISTER_OBJECT(player_cike_attack_effect)
+REGISTER_OBJECT(player_fashi_attack_effect)
+REGISTER_OBJECT(player_mushi_attack_effect)
+REGISTER_OBJECT(player_kuang_zhanshi_attack_effect)
+REGISTER_OBJECT(player_qishi_attack_effect)
+REGISTER_OBJECT(player_hanbingsheshou_attack_effect)
+REGISTER_OBJECT(player_shouliezhe_attack_effect)
+REGISTER_OBJECT(player_shuangdaocike_attack_effect)
+REGISTER_OBJECT(player_guijianshi_attack_effect)
+REGISTER_OBJECT(player_leidianfashi_attack_effect)
+REGISTER_OBJECT(player_huoyanfashi_attack_effect)
+REGISTER_OBJECT(player_shenmu_attack_effect)
+REGISTER_OBJECT(player_anmu_attack_effect)
+REGISTER_FAMILY(Player_father_skill_effect)
+REGISTER_OBJECT(zhanshi_hit_effect)
+REGISTER_OBJECT(zhanshi_skill_effect)
+REGISTER_OBJECT(kuangbao_hit_effect)
+REGISTER_OBJECT(kuangbao_skill_effect)
+REGISTER_OBJECT(qishi_hit_effect)
+REGISTER_OBJECT(qishi_skill_effect)
+REGISTER_OBJECT(sheshou_hit_effect)
+REGISTER_OBJECT(hanbinsheshou_hit_effect)
+REGISTER_OBJECT(shouliezhe_hit_effect)
+REGISTER_OBJECT(cike_hit_effect)
+REGISTER_OBJECT(shuangdao_hit_effect)
+REGISTER_OBJECT(shuangdao_skill_effect)
+REGISTER_OBJECT(guijianshi_hit_effect)
+REGISTER_OBJECT(guijianshi_skill_effect)
+REGISTER_OBJECT(fashi_hit_effect)
+REGISTER_OBJECT(fashi_skill_effect)
+REGISTER_OBJECT(leidianfashi_hit_effect)
+REGISTER_OBJECT(leidianfashi_skill_effect)
+REGISTER_OBJECT(huoyanfashi_hit_effect)
+REGISTER_OBJECT(huoyanfashi_skill_effect)
+REGISTER_OBJECT(mushi_hit_effect)
+REGISTER_OBJECT(mushi_skill_effect)
+REGISTER_OBJECT(shenmu_hit_effect)
+REGISTER_OBJECT(shenmu_skill_effect)
+REGISTER_OBJECT(anmu_hit_effect)
+REGISTER_OBJECT(anmu_skill_effect)
+REGISTER_FAMILY(Player_father_buff_debuff)
+REGISTER_OBJECT(de_buff_jiansu)
+REGISTER_OBJECT(de_buff_poison)
+
+namespace {
+
+struct Impact {
+    const char* sprite;
+    double xscale, yscale;
+    const char* sound;
+};
+const Impact impacts[] = {
+    {"attack_effect_zhanshi", 1.5, 1.5, "zhanshi_hit"},
+    {"skill_effect_zhanshi", 1.5, 1.5, "zhanshi_skillhit"},
+    {"attack_effect_kuangbao", 1.5, 1.5, "kuangzhanshi_hit"},
+    {"skill_effect_kuangbao", 1.5, 1.5, "kuangzhanshi_skillhit"},
+    {"attack_effect_qishi", 1.5, 1.5, "qishi_hit"},
+    {"skill_effect_qishi", 1.5, 1.5, "qishi_skillhit"},
+    {"attack_effect_sheshou", 1.6, 1.6, "sheshou_hit"},
+    {"attack_effect_hanbinsheshou", 0.8, 0.8, "hanbingsheshou_hit"},
+    {"attack_effect_shouliezhe", 2, 2, "shouliezhe_hit"},
+    {"attack_effect_cike", 1.5, 1.5, "cike_hit"},
+    {"attack_effect_shuangdao", 1, 1, "shuangdao_hit"},
+    {"skill_effect_shuangdao", 1, 1, "shuangdao_skillhit"},
+    {"attack_effect_guijianshi", 1.6, 1.6, "guijianshi_hit"},
+    {"skill_effect_guijianshi", 1.5, 1.5, "guijianshi_skillhit"},
+    {"attack_effect_fashi", 1.6, 1.6, "fashi_hit"},
+    {"skill_effect_fashi", 1.6, 1.6, "fashi_skillhit"},
+    {"attack_effect_leidianfashi", 1, 1, "leidian_hit"},
+    {"skill_effect_leidianfashi", 2.5, 2.5, "leidianfashi_skillhit"},
+    {"attack_effect_huoyanfashi", 0.2, 0.2, "huoyanfashi_hit"},
+    {"skill_effect_huoyanfashi", 2.5, 2.5, "huoyanfashi_skillhit"},
+    {"attack_effect_mushi", 2.8, 1, "mushi_hit"},
+    {"skill_effect_mushi", 3.2, 1, "mushi_skillhit"},
+    {"attack_effect_shenmu", 2.8, 1, "shenmu_hit"},
+    {"skill_effect_shenmu", 3.7, 1, "shenmu_skillhit"},
+    {"attack_effect_anmu", 1, 1, "anmu_hit"},
+    {"skill_effect_anmu", 1, 1, "anmu_skillhit"},
+};
+
+struct Swing {
+    const char* sprite;
+    const eng::ObjectType& (*impact)();
+    bool on_party_bar;  // the priests heal: their impact shows on the party
+};
+template <class T>
+const eng::ObjectType& type_of() {
+    return T::static_type();
+}
+// By class id.
+const Swing swings[hero_class_count] = {
+    {"zhanshi_attack", type_of<zhanshi_hit_effect>, false},
+    {"sheshou_attack", type_of<sheshou_hit_effect>, false},
+    {"cike_attack", type_of<cike_hit_effect>, false},
+    {"fashi_attack", type_of<fashi_hit_effect>, false},
+    {"mushi_attack", type_of<mushi_hit_effect>, true},
+    {"kuang_zhanshi_attack", type_of<kuangbao_hit_effect>, false},
+    {"qishi_attack", type_of<qishi_hit_effect>, false},
+    {"hanbingsheshou_attack", type_of<hanbinsheshou_hit_effect>, false},
+    {"shouliezhe_attack", type_of<shouliezhe_hit_effect>, false},
+    {"shuangdaocike_attack", type_of<shuangdao_hit_effect>, false},
+    {"guijianshi_attack", type_of<guijianshi_hit_effect>, false},
+    {"leidianfashi_attack", type_of<leidianfashi_hit_effect>, false},
+    {"huoyanfashi_attack", type_of<huoyanfashi_hit_effect>, false},
+    {"shenmu_attack", type_of<shenmu_hit_effect>, true},
+    {"anmu_attack", type_of<anmu_hit_effect>, false},
+};
+
+}  // namespace
+
+void Player_father_attack_effect::create() {
+    const Swing& s = swings[class_id_];
+    sprite_index = eng::spr(s.sprite);
+    image_alpha = 1;
+    depth = -1;
+    image_scalse = 1;
+    father = world().nearest<Player_father>(x, y);
+    const HeroClass* c = hero_class(class_id_);
+    if (s.on_party_bar)
+        C_Player_effect_att_jiaxue(*this, c->col, s.impact());
+    else
+        C_Player_effect_att(*this, c->col, s.impact());
+}
+
+void Player_father_attack_effect::step() {
+    image_alpha -= 0.02;
+    image_xscale = image_yscale = image_scalse;
+    image_scalse += 0.03;
+    if (image_alpha <= 1e-9) world().destroy(this);
+}
+
+void C_Player_effect_att(Player_father_attack_effect& self, int class_col, const eng::ObjectType& impact) {
+    eng::World& w = self.world();
+    Globals& g = w.g();
+    self.image_blend = class_col;
+    const eng::Instance* t = g.target_enemy.get(w);
+    if (!t) return;
+    w.create(impact, t->x, t->y);
+    const Player_father* hero = eng::Ref<Player_father>(self.father).get(w);
+    const eng::Instance* t2 = eng::Ref<enemy_father>(g.target_enemy_2).get(w);
+    if (hero && hero->target_number == 1 && w.count<enemy_father>() >= 2 && t2) w.create(impact, t2->x, t2->y);
+}
+
+void C_Player_effect_att_jiaxue(Player_father_attack_effect& self, int class_col, const eng::ObjectType& impact) {
+    eng::World& w = self.world();
+    self.image_blend = class_col;
+    if (const Player_HP* bar = w.first<Player_HP>()) w.create(impact, bar->x, bar->y + 43);
+}
+
+void Player_father_skill_effect::create() {
+    const Impact& k = impacts[kind_];
+    sprite_index = eng::spr(k.sprite);
+    depth = g().show_damage_hit_effect;
+    image_xscale = k.xscale;
+    image_yscale = k.yscale;
+    sound_play(*this, k.sound);
+}
+
+void Player_father_skill_effect::animation_end() {
+    world().destroy(this);
+}
+
+void Player_father_buff_debuff::create() {
+    sprite_index = eng::spr(sprite_);
+    depth = g().show_damage_hit_effect;
+    image_xscale = image_yscale = 1;
+    sound_play(*this, sound_);
+}
+
+void Player_father_buff_debuff::animation_end() {
+    world().destroy(this);
+}

@@ -1,0 +1,17 @@
+#include "skills/skill_buttons.h"
+
+REGISTER_OBJECT(zhanshi_skill)
+REGISTER_OBJECT(sheshou_skill)
+REGISTER_OBJECT(cike_skill)
+REGISTER_OBJECT(fashi_skill)
+REGISTER_OBJECT(mushi_skill)
+REGISTER_OBJECT(kuangbao_skill)
+REGISTER_OBJECT(qishi_skill)
+REGISTER_OBJECT(hanbin_skill)
+REGISTER_OBJECT(shouliezhe_skill)
+REGISTER_OBJECT(shuangdao_skill)
+REGISTER_OBJECT(guijianshi_skill)
+REGISTER_OBJECT(leidian_skill)
+REGISTER_OBJECT(huoyan_skill)
+REGISTER_OBJECT(shenmu_skill)
+REGISTER_OBJECT(anmu_skill)
