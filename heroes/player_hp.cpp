@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 #include "engine/sprites.h"
@@ -11,20 +10,15 @@
 #include "runs/shrine_charm.h"
 #include "shell/display.h"
 #include "shell/globals.h"
+#include "shell/numbered.h"
 #include "shell/sound.h"
 
 REGISTER_OBJECT(Player_HP)
 
 double& player_hp_share(eng::World& w, int row) {
     Globals& g = w.g();
-    double* shares[] = {&g.player_hp_1, &g.player_hp_2, &g.player_hp_3, &g.player_hp_4, &g.player_hp_5};
-    if (row < 1 || row > 5) {
-        std::cerr << "fiverows: there is no party row " << row << "\n";
-        static double nowhere;
-        nowhere = 0;
-        return nowhere;
-    }
-    return *shares[row - 1];
+    return numbered<double, 5>({&g.player_hp_1, &g.player_hp_2, &g.player_hp_3, &g.player_hp_4, &g.player_hp_5},
+                               row, "player_hp_");
 }
 
 void Player_HP::create() {
