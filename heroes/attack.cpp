@@ -41,7 +41,8 @@ void strike(Player_father& self, const eng::Instance& target) {
 
 }  // namespace
 
-void PLAYER_hit_timer(Player_father& self, double speed, const eng::ObjectType* effect, double dx, double dy) {
+void PLAYER_hit_timer(Player_father& self, double speed, const eng::ObjectType* effect, double dx,
+                      double dy) {
     eng::World& w = self.world();
     self.hit_start += speed;
     self.can_hit = 1;

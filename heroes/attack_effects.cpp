@@ -152,10 +152,12 @@ void C_Player_effect_att(Player_father_attack_effect& self, int class_col, const
     w.create(impact, t->x, t->y);
     const Player_father* hero = eng::Ref<Player_father>(self.father).get(w);
     const eng::Instance* t2 = eng::Ref<enemy_father>(g.target_enemy_2).get(w);
-    if (hero && hero->target_number == 1 && w.count<enemy_father>() >= 2 && t2) w.create(impact, t2->x, t2->y);
+    if (hero && hero->target_number == 1 && w.count<enemy_father>() >= 2 && t2)
+        w.create(impact, t2->x, t2->y);
 }
 
-void C_Player_effect_att_jiaxue(Player_father_attack_effect& self, int class_col, const eng::ObjectType& impact) {
+void C_Player_effect_att_jiaxue(Player_father_attack_effect& self, int class_col,
+                                const eng::ObjectType& impact) {
     eng::World& w = self.world();
     self.image_blend = class_col;
     if (const Player_HP* bar = w.first<Player_HP>()) w.create(impact, bar->x, bar->y + 43);

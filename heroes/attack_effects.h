@@ -246,7 +246,8 @@ public:
 // The swing's colour and its impact on the target (and on the second target when its hero strikes two).
 void C_Player_effect_att(Player_father_attack_effect& self, int class_col, const eng::ObjectType& impact);
 // The priests' swing: the impact lands on the party's bar.
-void C_Player_effect_att_jiaxue(Player_father_attack_effect& self, int class_col, const eng::ObjectType& impact);
+void C_Player_effect_att_jiaxue(Player_father_attack_effect& self, int class_col,
+                                const eng::ObjectType& impact);
 
 // Pop-ups of a landed slow and a landed poison.
 class Player_father_buff_debuff : public eng::Instance {

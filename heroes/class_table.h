@@ -6,9 +6,9 @@
 #include "engine/object.h"
 
 struct HeroClass {
-    int id;                  // class id, the hero's player_number
-    const char* sprite;      // hero sprite: what tells the class of a hero
-    int style;               // 1 base class, 2 advanced class
+    int id;              // class id, the hero's player_number
+    const char* sprite;  // hero sprite: what tells the class of a hero
+    int style;           // 1 base class, 2 advanced class
     double level_max;
     double hp, min_atk, max_atk, hit_speed, critical, exp_base;  // base stats
     double exp_up, hp_up, atk_up, atkspd_up, critical_up;        // growth per level

@@ -126,7 +126,8 @@ player_damage_box* hit_enemy(eng::World& w, const eng::Instance& e, double damag
     return b;
 }
 
-player_critical_damage_box* hit_enemy_critical(eng::World& w, const eng::Instance& e, double damage, int col) {
+player_critical_damage_box* hit_enemy_critical(eng::World& w, const eng::Instance& e, double damage,
+                                               int col) {
     auto* b = w.create<player_critical_damage_box>(e.x, e.y);
     b->damage = damage;
     b->damage_text_col = col;

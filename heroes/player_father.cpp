@@ -120,7 +120,8 @@ void Player_father::final_stats() {
     if (min_atk >= max_atk) min_atk = max_atk;
     // A whole number between the bounds; when none lies between them, the one just below the maximum.
     const double lo = std::ceil(min_atk), hi = std::floor(max_atk);
-    raw_damage = lo <= hi ? static_cast<double>(r.irandom(static_cast<int64_t>(lo), static_cast<int64_t>(hi))) : hi;
+    raw_damage =
+        lo <= hi ? static_cast<double>(r.irandom(static_cast<int64_t>(lo), static_cast<int64_t>(hi))) : hi;
     damage = raw_damage + buff_damage;
     player_critical = raw_player_critical + e_critical + buff_critical;
     player_hp = hp + e_hp;

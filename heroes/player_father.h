@@ -4,8 +4,8 @@
 // timer, levels up by experience, publishes its share of the party's hit points and writes its
 // progress back into its row's record map.
 #include "engine/instance.h"
-#include "engine/world.h"
 #include "engine/tables.h"
+#include "engine/world.h"
 
 struct HeroClass;
 
@@ -45,8 +45,8 @@ public:
     // In the party row.
     double can_zhuanzhi = 0, can_save = 0, can_ui = 1;
     // Links.
-    const eng::ObjectType* player_effect = nullptr;  // the class's swing effect
-    const eng::ObjectType* skill = nullptr;          // the class's active skill button
+    const eng::ObjectType* player_effect = nullptr;       // the class's swing effect
+    const eng::ObjectType* skill = nullptr;               // the class's active skill button
     eng::InstanceRef skill_1, skill_2, skill_3, skill_4;  // the hero's skill panel entries
     ObjectTable* player_list = nullptr;                   // the row's class icon table
     RecordMap* player_value = nullptr;                    // the row's hero record map
@@ -58,10 +58,10 @@ public:
              jichu_raw_max_atk, jichu_raw_hit_speed, jichu_raw_player_critical, jichu_Exp_max, exp_up, hp_up,
              atk_up, atkspd_up, critical_up, hp, raw_min_atk, raw_max_atk, raw_hit_speed, raw_player_critical)
         MORE(e_hp, e_minatk, e_maxatk, e_hitspeed, e_critical, buff_minatk, buff_maxatk, buff_hitspeed,
-             buff_critical, buff_damage, player_debuff_xuanyun, hit_speed, min_atk, max_atk, raw_damage, damage,
-             player_critical, player_hp, hit_start, hit_end, can_hit, shipin_cd, target_number,
-             skill_2_buff_timer, skill_2_open, skill_3_open, skill_4_open, col, can_zhuanzhi, can_save, can_ui,
-             skill_1, skill_2, skill_3, skill_4)
+             buff_critical, buff_damage, player_debuff_xuanyun, hit_speed, min_atk, max_atk, raw_damage,
+             damage, player_critical, player_hp, hit_start, hit_end, can_hit, shipin_cd, target_number,
+             skill_2_buff_timer, skill_2_open, skill_3_open, skill_4_open, col, can_zhuanzhi, can_save,
+             can_ui, skill_1, skill_2, skill_3, skill_4)
     }
 
     void create() override;

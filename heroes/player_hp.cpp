@@ -17,8 +17,8 @@ REGISTER_OBJECT(Player_HP)
 
 double& player_hp_share(eng::World& w, int row) {
     Globals& g = w.g();
-    return numbered<double, 5>({&g.player_hp_1, &g.player_hp_2, &g.player_hp_3, &g.player_hp_4, &g.player_hp_5},
-                               row, "player_hp_");
+    return numbered<double, 5>(
+        {&g.player_hp_1, &g.player_hp_2, &g.player_hp_3, &g.player_hp_4, &g.player_hp_5}, row, "player_hp_");
 }
 
 void Player_HP::create() {
@@ -67,8 +67,8 @@ void Player_HP::step() {
         if (gl.player_hp <= gl.player_max_hp) gl.player_hp = gl.player_max_hp;
     }
 
-    gl.player_max_hp =
-        gl.player_hp_1 + gl.player_hp_2 + gl.player_hp_3 + gl.player_hp_4 + gl.player_hp_5 + gl.player_hp_buff;
+    gl.player_max_hp = gl.player_hp_1 + gl.player_hp_2 + gl.player_hp_3 + gl.player_hp_4 + gl.player_hp_5 +
+                       gl.player_hp_buff;
 }
 
 void Player_HP::draw() {
@@ -79,7 +79,7 @@ void Player_HP::draw() {
     eng::TextStyle st;
     st.font = gl.num;
     st.color = eng::c_white;
-    const std::string text = std::to_string(std::llround(gl.player_hp)) + "/" +
-                             std::to_string(std::llround(gl.player_max_hp));
+    const std::string text =
+        std::to_string(std::llround(gl.player_hp)) + "/" + std::to_string(std::llround(gl.player_max_hp));
     world().canvas().text(x + 10, y + 14, text, st);
 }

@@ -1,0 +1,55 @@
+#pragma once
+// The game room in the hub with the tutorial dismissed, a test enemy of the enemy family, and heroes
+// made in their rows as a class card would make them.
+#include <gtest/gtest.h>
+
+#include "enemies/enemy_father.h"
+#include "engine/sprites.h"
+#include "heroes/hero_classes.h"
+#include "heroes/party_rows.h"
+#include "shell/globals.h"
+#include "shell/hub_scene.h"
+#include "tests/sim.h"
+
+namespace heroes_test {
+
+class t_enemy : public enemy_father {
+    OBJECT(t_enemy, enemy_father)
+public:
+    void create() override {
+        sprite_index = eng::spr("engine_slime");
+        image_speed = 0;
+        hp = max_hp = 1e9;
+    }
+    void step() override {
+        if (hurt_timer > 0 && --hurt_timer <= 0) image_blend = eng::c_white;
+    }
+};
+
+struct Room {
+    sim::Sim s;
+    eng::World& w;
+    Globals& g;
+    explicit Room(uint64_t seed = 1) : s(seed), w(s.world), g(s.world.g()) {
+        EXPECT_TRUE(w.enter_room("game"));
+        w.destroy_all<first_game_father>();
+        s.run(1);
+    }
+    template <class T>
+    T* hero(int row, double level = 1) {
+        T* h = w.create<T>(10, party_row_y(row));
+        h->date = row;
+        h->level = level;
+        h->x = 10;
+        h->speed = h->hspeed = 0;
+        return h;
+    }
+    t_enemy* enemy(double x = 272, double y = 300, double hp = 1e9) {
+        auto* e = w.create<t_enemy>(x, y);
+        e->hp = e->max_hp = hp;
+        return e;
+    }
+    void run_run() { g.zhandou_restart = 1; }
+};
+
+}  // namespace heroes_test
