@@ -8,8 +8,8 @@
 #include "enemies/affix_control.h"
 #include "engine/fields.h"
 #include "engine/sprites.h"
+#include "heroes/hero_classes.h"
 #include "heroes/party_rows.h"
-#include "heroes/player_father.h"
 #include "loot/bag.h"
 #include "loot/camp_chest.h"
 #include "loot/equipment.h"
@@ -185,7 +185,7 @@ namespace {
 struct ReadyHub : Hub {
     ReadyHub() {
         world.destroy_all<first_game_father>();
-        world.create<Player_father>(100, party_row_y(1));
+        world.create<player_zhanshi>(100, party_row_y(1))->date = 1;
         run(1);
     }
 };
