@@ -11,6 +11,7 @@
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
+#include "skills/skill_list.h"
 
 REGISTER_FAMILY(Player_father)
 REGISTER_OBJECT(level_effect)
@@ -39,26 +40,6 @@ void PLAYER_level_up(Player_father& self, double exp_up, double hp_up, double at
     self.atk_up = atk_up;
     self.atkspd_up = atkspd_up;
     self.critical_up = critical_up;
-}
-
-namespace {
-eng::InstanceRef skill_entry(Player_father& self, int row) {
-    const ObjectTable& table = self.g().player_skill_list;
-    auto it = table.find(row);
-    if (it == table.end() || !it->second) return {};
-    return self.world().create(*it->second, self.x, self.y);
-}
-}  // namespace
-
-void PLAYER_skill_ui_create(Player_father& self, int row_1, int row_2, int row_3) {
-    self.skill_1 = skill_entry(self, row_1);
-    self.skill_2 = skill_entry(self, row_2);
-    self.skill_3 = skill_entry(self, row_3);
-}
-
-void PLAYER_skill_ui_create_2(Player_father& self, int row_1, int row_2, int row_3, int row_4) {
-    PLAYER_skill_ui_create(self, row_1, row_2, row_3);
-    self.skill_4 = skill_entry(self, row_4);
 }
 
 void PLAYER_EXP(eng::Instance& self, double amount, double dy) {

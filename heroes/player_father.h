@@ -90,10 +90,6 @@ void PLAYER_att(Player_father& self, double hp, double min_atk, double max_atk, 
 // The five growth factors of a class, into the calling hero.
 void PLAYER_level_up(Player_father& self, double exp_up, double hp_up, double atk_up, double atkspd_up,
                      double critical_up);
-// The hero's skill panel entries from its class's rows of the skill table, at its position.
-void PLAYER_skill_ui_create(Player_father& self, int row_1, int row_2, int row_3);
-void PLAYER_skill_ui_create_2(Player_father& self, int row_1, int row_2, int row_3, int row_4);
-
 // A floating experience number at the caller, `dy` pixels lower. Enemy deaths call it for every kill.
 void PLAYER_EXP(eng::Instance& self, double amount, double dy);
 // Experience for every hero of the party (an enemy's death).

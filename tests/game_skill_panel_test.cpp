@@ -466,14 +466,14 @@ TEST(SkillEntries, ThePriestsHealFollowsThePartyMaximumWhileOpen) {
     h->skill_1_level = 2;
     s.run(1);
     s.choose(*h, 1);
-    s.gl().player_max_hp = 1234;
+    s.gl().player_hp_1 = 1234;  // the pool's maximum follows the rows' shares
     s.run(1);
     EXPECT_TRUE(s.drew_text("治疗自己， 治疗量为 基础治疗123.40 +攻击力的400%") || [&] {
         for (const auto& t : s.texts())
             if (unwrapped(t) == "治疗自己， 治疗量为 基础治疗123.40 +攻击力的400%") return true;
         return false;
     }());
-    s.gl().player_max_hp = 2000;
+    s.gl().player_hp_1 = 2000;
     s.run(1);
     bool now = false;
     for (const auto& t : s.texts()) now |= unwrapped(t) == "治疗自己， 治疗量为 基础治疗200 +攻击力的400%";
