@@ -1,7 +1,7 @@
 #include "enemies/affix_skills.h"
 
 #include "engine/sprites.h"
-#include "heroes/damage_text.h"
+#include "heroes/damage_numbers.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 

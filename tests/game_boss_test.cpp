@@ -67,7 +67,7 @@ struct KeyRun {
         key->nandu = nandu;
         g.mouse = key;
         key->tap();
-        g.player_hp = g.player_max_hp = 1e9;
+        g.player_hp = g.player_max_hp = g.player_hp_buff = 1e9;  // the bar keeps the maximum at the bonus
         s.run(1);
     }
     enemy_1_boss& boss() {

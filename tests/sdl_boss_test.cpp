@@ -63,7 +63,7 @@ void shoot(int dungeon, const char* file, Fight fight, double hp_share) {
     ASSERT_TRUE(key);
     g.mouse = key;
     key->tap();
-    g.player_hp = g.player_max_hp = 1e9;
+    g.player_hp = g.player_max_hp = g.player_hp_buff = 1e9;  // the bar keeps the maximum at the bonus
     auto* cell = w.create<key1_boss>(272, 352);
     cell->restart = 0;  // stands on the centre spot already, as after the map's placement
     // The map's walls tell a cell that it is shown; this cell stands alone here.
