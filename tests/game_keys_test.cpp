@@ -9,7 +9,7 @@
 #include "enemies/affix_control.h"
 #include "engine/sprites.h"
 #include "heroes/party_rows.h"
-#include "heroes/player_father.h"
+#include "heroes/hero_classes.h"
 #include "loot/counters.h"
 #include "runs/keys.h"
 #include "runs/map.h"
@@ -36,7 +36,7 @@ struct Gate : sim::Sim {
     O_key_father* key(int n) { return key_of(world, n); }
     O_key_level* sign() { return first<O_key_level>(); }
     void add_hero() {
-        if (auto* h = world.create<Player_father>(10, 701)) h->date = 1;
+        if (auto* h = world.create<player_zhanshi>(10, 701)) h->date = 1;
     }
     // Every toast text standing.
     std::vector<std::string> toasts() {
