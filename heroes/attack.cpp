@@ -1,6 +1,7 @@
 #include "heroes/attack.h"
 
 #include "enemies/enemy_father.h"
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/damage_numbers.h"
 #include "heroes/hit_boxes.h"
@@ -32,7 +33,7 @@ const enemy_father* second_target(eng::World& w) {
 
 void strike(Player_father& self, const eng::Instance& target) {
     eng::World& w = self.world();
-    const int col = static_cast<int>(self.col);
+    const int col = eng::to_whole<int>(self.col);
     if (S_critical(w, self.player_critical))
         hit_enemy_critical(w, target, self.damage * 2, col);
     else

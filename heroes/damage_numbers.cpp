@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "shell/globals.h"
 
@@ -17,7 +18,7 @@ REGISTER_OBJECT(jiaxue_text)
 namespace {
 
 std::string whole(double v) {
-    return std::to_string(static_cast<long long>(std::llround(v)));
+    return std::to_string(eng::round_whole<long long>(v));
 }
 
 void number(eng::Instance& self, double x, double y, double value, double scale, int col) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/enemy_father.h"
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/attack.h"
 #include "heroes/class_table.h"
@@ -101,8 +102,9 @@ void Player_father::final_stats() {
     if (min_atk >= max_atk) min_atk = max_atk;
     // A whole number between the bounds; when none lies between them, the one just below the maximum.
     const double lo = std::ceil(min_atk), hi = std::floor(max_atk);
-    raw_damage =
-        lo <= hi ? static_cast<double>(r.irandom(static_cast<int64_t>(lo), static_cast<int64_t>(hi))) : hi;
+    raw_damage = lo <= hi
+                     ? static_cast<double>(r.irandom(eng::to_whole<int64_t>(lo), eng::to_whole<int64_t>(hi)))
+                     : hi;
     damage = raw_damage + buff_damage;
     player_critical = raw_player_critical + e_critical + buff_critical;
     player_hp = hp + e_hp;
@@ -111,11 +113,11 @@ void Player_father::final_stats() {
 void Player_father::publish() {
     if (!valid_row(date)) return;
     Globals& gl = g();
-    const int row = static_cast<int>(date);
+    const int row = eng::to_whole<int>(date);
     player_list = &gl.player_list(row);
     player_value = &gl.player_value(row);
     player_hp_share(world(), row) = player_hp;
-    const int id = static_cast<int>(player_number);
+    const int id = eng::to_whole<int>(player_number);
     RecordMap& rec = *player_value;
     PLAYER_level_replace(id, rec_skill_1, skill_1_level, rec);
     PLAYER_level_replace(id, rec_skill_2, skill_2_level, rec);
@@ -149,7 +151,7 @@ void Player_father::step() {
 
 void Player_father::destroy() {
     player_hp = 0;
-    if (valid_row(date)) player_hp_share(world(), static_cast<int>(date)) = 0;
+    if (valid_row(date)) player_hp_share(world(), eng::to_whole<int>(date)) = 0;
 }
 
 void level_effect::create() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/player_father.h"
 #include "runs/run_ui.h"
@@ -79,7 +80,7 @@ void Player_HP::draw() {
     eng::TextStyle st;
     st.font = gl.num;
     st.color = eng::c_white;
-    const std::string text =
-        std::to_string(std::llround(gl.player_hp)) + "/" + std::to_string(std::llround(gl.player_max_hp));
+    const std::string text = std::to_string(eng::round_whole<long long>(gl.player_hp)) + "/" +
+                             std::to_string(eng::round_whole<long long>(gl.player_max_hp));
     world().canvas().text(x + 10, y + 14, text, st);
 }

@@ -8,8 +8,8 @@
 
 #include "enemies/affix_control.h"
 #include "engine/sprites.h"
-#include "heroes/party_rows.h"
 #include "heroes/hero_classes.h"
+#include "heroes/party_rows.h"
 #include "loot/counters.h"
 #include "runs/keys.h"
 #include "runs/map.h"
