@@ -13,7 +13,7 @@
 #include "enemies/enemy_father.h"
 #include "enemies/spawn.h"
 #include "engine/sprites.h"
-#include "heroes/player_father.h"
+#include "heroes/hero_classes.h"
 #include "loot/equipment.h"
 #include "loot/items.h"
 #include "loot/treasure_box.h"
@@ -65,7 +65,7 @@ struct KeyRunRoom : sim::Sim {
         EXPECT_TRUE(world.enter_room("game"));
         run(1);
         world.destroy_all<first_game_father>();
-        if (auto* h = world.create<Player_father>(10, 701)) h->date = 1;
+        if (auto* h = world.create<player_zhanshi>(10, 701)) h->date = 1;
         for (int k = 0; k < 9; ++k) gl().enemy_A_list[k] = monster_of_key[k];
         run(1);
     }
