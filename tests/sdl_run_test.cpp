@@ -1,0 +1,141 @@
+// What the player sees of a key run: the dungeon gate with its keys, a cleared room with its doors and
+// the minimap open, and the defeat panel; rendered offscreen to PNGs left for a person to look at,
+// with pixel probes where the doors, the minimap and the panel stand.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/files.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sprites.h"
+#include "heroes/player_father.h"
+#include "runs/doors.h"
+#include "runs/keys.h"
+#include "runs/map.h"
+#include "runs/minimap.h"
+#include "runs/run_ui.h"
+#include "shell/globals.h"
+#include "shell/hub_scene.h"
+#include "tests/sim.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class run_shot_hero : public Player_father {
+    OBJECT(run_shot_hero, Player_father)
+public:
+    void create() override { sprite_index = eng::spr("s_ui_target"); }
+};
+REGISTER_OBJECT(run_shot_hero)
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The game room at the dungeon gate with a hero; `scene` sets the frame up, which is rendered to `file`
+// and handed to `look` as RGB pixels.
+void shoot(const char* file, const std::function<void(eng::World&)>& scene,
+           const std::function<void(eng::World&, const std::function<Rgb(int, int)>&)>& look) {
+    std::string err;
+    auto display = eng::sdl::Display::open_offscreen(err);
+    ASSERT_TRUE(display) << err;
+    const std::string dir = sim::temp_dir();
+    eng::Files files(dir);
+    eng::NullAudio audio;
+    eng::World w({&display->canvas(), &audio, &files}, 3);
+    ASSERT_TRUE(w.enter_room("game"));
+    w.destroy_all<first_game_father>();
+    w.each<BG_move>([](BG_move& b) { b.x += 544; });
+    w.create<run_shot_hero>(10, 701);
+    w.tick(false);
+    scene(w);
+    w.tick(true);
+    const fs::path out = fs::path(FIVEROWS_TEST_OUT) / file;
+    fs::create_directories(out.parent_path());
+    ASSERT_TRUE(display->save_png(out.string()));
+    SDL_Surface* raw = IMG_Load(out.string().c_str());
+    ASSERT_TRUE(raw);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(raw);
+    look(w, [&](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 3;
+        return Rgb{p[0], p[1], p[2]};
+    });
+    SDL_FreeSurface(s);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+void start_key(eng::World& w, int n) {
+    O_key_father* key = key_of(w, n);
+    w.g().mouse = key;
+    key->tap();
+}
+
+}  // namespace
+
+TEST(SdlRun, DungeonGateWithTheSignDown) {
+    shoot(
+        "run_gate.png",
+        [](eng::World& w) {
+            w.g().key_level = 23;
+            for (int n = 1; n <= 5; ++n) w.g().key_buff_restart(n) = 1;
+            w.g().key2_num = 1, w.g().key2_timer = 9 * 3600 + 300, w.g().key2_second = 300;
+            w.g().key4_num = 0;
+            w.g().mouse = key_of(w, 3);
+            for (int f = 0; f < 80; ++f) w.tick(false);
+        },
+        [](eng::World& w, const auto& px) {
+            const O_key_level* sign = w.first<O_key_level>();
+            ASSERT_EQ(sign->y, 150);
+            // The parchment of the sign stands behind the first affix icon's row.
+            const Rgb p = px(static_cast<int>(sign->x) - 10, static_cast<int>(sign->y) - 70);
+            EXPECT_GT(p.r, 180);
+        });
+}
+
+TEST(SdlRun, ClearedRoomWithDoorsAndTheMinimap) {
+    shoot(
+        "run_room_doors.png",
+        [](eng::World& w) {
+            start_key(w, 2);
+            for (int f = 0; f < 25; ++f) w.tick(false);
+            if (mini_map* m = w.first<mini_map>()) m->released();
+            w.tick(false);
+        },
+        [](eng::World& w, const auto& px) {
+            int doors = 0;
+            w.each<door_father>([&](door_father& d) {
+                ++doors;
+                const Rgb p = px(static_cast<int>(d.x), static_cast<int>(d.y) + 20);
+                EXPECT_FALSE(p.r == p.g && p.g == p.b && p.r < 40) << "a door is drawn at its place";
+            });
+            EXPECT_GE(doors, 2);
+            EXPECT_EQ(w.count<mini_father>(), 25);
+        });
+}
+
+TEST(SdlRun, DefeatPanel) {
+    shoot(
+        "run_defeat.png",
+        [](eng::World& w) {
+            start_key(w, 1);
+            for (int f = 0; f < 25; ++f) w.tick(false);
+            w.activate<O_fail>();
+            w.activate<PLAYER_UI_exit>();
+            w.activate<PLAYER_UI_fuhuo>();
+            w.g().player_hp = 0;
+            w.tick(false);
+        },
+        [](eng::World& w, const auto& px) {
+            ASSERT_TRUE(w.exists<PLAYER_UI_fuhuo>());
+            const Rgb revive = px(272, 507);
+            EXPECT_GT(revive.g, revive.r) << "the green revive button";
+            const Rgb exit = px(272, 641);
+            EXPECT_GT(exit.r, exit.b) << "the red exit button, large";
+        });
+}
