@@ -11,7 +11,7 @@
 #include "engine/files.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
-#include "heroes/player_father.h"
+#include "heroes/hero_classes.h"
 #include "runs/doors.h"
 #include "runs/keys.h"
 #include "runs/map.h"
@@ -24,13 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class run_shot_hero : public Player_father {
-    OBJECT(run_shot_hero, Player_father)
-public:
-    void create() override { sprite_index = eng::spr("s_ui_target"); }
-};
-REGISTER_OBJECT(run_shot_hero)
 
 struct Rgb {
     int r, g, b;
@@ -50,7 +43,7 @@ void shoot(const char* file, const std::function<void(eng::World&)>& scene,
     ASSERT_TRUE(w.enter_room("game"));
     w.destroy_all<first_game_father>();
     w.each<BG_move>([](BG_move& b) { b.x += 544; });
-    w.create<run_shot_hero>(10, 701);
+    if (auto* h = w.create<player_zhanshi>(10, 701)) h->date = 1;
     w.tick(false);
     scene(w);
     w.tick(true);
