@@ -62,6 +62,12 @@ Instance* World::create_scaled(const ObjectType& t, double x, double y, double s
     by_id_[inst->id_] = inst;
     for (size_t i = 0; i < t.ancestors.size(); ++i)
         if (t.ancestors[i]) by_type_[i].push_back(inst);
+    if (t.events & EV_BEGIN_STEP) event_lists_[L_BEGIN_STEP].push_back(inst);
+    if (t.events & EV_STEP) event_lists_[L_STEP].push_back(inst);
+    if (t.events & EV_END_STEP) event_lists_[L_END_STEP].push_back(inst);
+    if (t.events & EV_POINTER) event_lists_[L_POINTER].push_back(inst);
+    if (t.events & EV_GLOBAL_POINTER) event_lists_[L_GLOBAL_POINTER].push_back(inst);
+    if (t.events & EV_COLLISION) event_lists_[L_COLLISION].push_back(inst);
     inst->create();
     return inst;
 }
@@ -81,17 +87,36 @@ void World::destroy(Instance* inst) {
 }
 
 void World::deactivate(Instance* inst) {
-    if (inst && !inst->destroyed_) inst->active_ = false;
+    if (inst && !inst->destroyed_) inst->active_ = false, event_lists_stale_ = true;
 }
 void World::activate(Instance* inst) {
-    if (inst && !inst->destroyed_) inst->active_ = true;
+    if (inst && !inst->destroyed_) inst->active_ = true, event_lists_stale_ = true;
 }
 void World::deactivate(const ObjectType& family) {
     for (Instance* i : by_type_[static_cast<size_t>(family.index)]) i->active_ = false;
+    event_lists_stale_ = true;
 }
 void World::activate(const ObjectType& family) {
     for (Instance* i : by_type_[static_cast<size_t>(family.index)])
         if (!i->destroyed_) i->active_ = true;
+    event_lists_stale_ = true;
+}
+
+void World::refresh_event_lists() {
+    if (!event_lists_stale_) return;
+    event_lists_stale_ = false;
+    for (auto& l : event_lists_) l.clear();
+    for (auto& up : instances_) {
+        Instance* i = up.get();
+        if (!i->active()) continue;
+        const uint32_t ev = i->type().events;
+        if (ev & EV_BEGIN_STEP) event_lists_[L_BEGIN_STEP].push_back(i);
+        if (ev & EV_STEP) event_lists_[L_STEP].push_back(i);
+        if (ev & EV_END_STEP) event_lists_[L_END_STEP].push_back(i);
+        if (ev & EV_POINTER) event_lists_[L_POINTER].push_back(i);
+        if (ev & EV_GLOBAL_POINTER) event_lists_[L_GLOBAL_POINTER].push_back(i);
+        if (ev & EV_COLLISION) event_lists_[L_COLLISION].push_back(i);
+    }
 }
 
 Instance* World::find(int64_t id) const {
@@ -109,14 +134,12 @@ Instance* World::find_any(int64_t id) const {
 // ---- queries ----
 
 void World::each(const ObjectType& family, const std::function<void(Instance&)>& fn) {
-    const auto& list = by_type_[static_cast<size_t>(family.index)];
-    // A snapshot: instances created inside fn are not visited; destroyed ones are skipped.
-    std::vector<Instance*> snap;
-    snap.reserve(list.size());
-    for (Instance* i : list)
-        if (i->active()) snap.push_back(i);
-    for (Instance* i : snap)
+    const size_t f = static_cast<size_t>(family.index);
+    const size_t n = by_type_[f].size();
+    for (size_t k = 0; k < n && k < by_type_[f].size(); ++k) {
+        Instance* i = by_type_[f][k];
         if (i->active()) fn(*i);
+    }
 }
 
 int World::count(const ObjectType& family) const {
@@ -198,6 +221,8 @@ void World::clear_room() {
     instances_.clear();
     by_id_.clear();
     for (auto& l : by_type_) l.clear();
+    for (auto& l : event_lists_) l.clear();
+    event_lists_stale_ = false;
     tweens_.clear();
     particles_.clear();
     input_.drag_targets_.clear();
@@ -273,11 +298,13 @@ bool World::enter_room(const std::string& name) {
 
 // ---- the frame ----
 
-void World::run_phase(uint32_t bit, void (*call)(Instance&)) {
-    const size_t n = instances_.size();
-    for (size_t k = 0; k < n; ++k) {
-        Instance* i = instances_[k].get();
-        if ((i->type().events & bit) && i->active()) call(*i);
+void World::run_phase(EventList list, void (*call)(Instance&)) {
+    refresh_event_lists();
+    const auto& l = event_lists_[list];
+    const size_t n = l.size();
+    for (size_t k = 0; k < n && k < l.size(); ++k) {
+        Instance* i = l[k];
+        if (i->active()) call(*i);
     }
 }
 
@@ -286,24 +313,26 @@ void World::tick(bool draw) {
     input_.pressed_this_frame = input_.released_this_frame = input_.tapped_this_frame = false;
     for (auto& up : instances_) up->xprevious = up->x, up->yprevious = up->y;
 
-    run_phase(EV_BEGIN_STEP, [](Instance& i) { i.begin_step(); });
+    run_phase(L_BEGIN_STEP, [](Instance& i) { i.begin_step(); });
 
     // Alarms: every alarm counts, with or without a handler.
     {
         const size_t n = instances_.size();
         for (size_t k = 0; k < n; ++k) {
             Instance* i = instances_[k].get();
-            for (size_t a = 0; a < 12 && i->active(); ++a) {
+            if (!i->active()) continue;
+            for (size_t a = 0; a < 12; ++a) {
                 if (i->alarm[a] > 0 && --i->alarm[a] == 0) {
                     i->alarm[a] = -1;
                     i->alarm_event(static_cast<int>(a));
+                    if (!i->active()) break;
                 }
             }
         }
     }
 
     input_phase();
-    run_phase(EV_STEP, [](Instance& i) { i.step(); });
+    run_phase(L_STEP, [](Instance& i) { i.step(); });
 
     // Motion, paths, then outside-room.
     {
@@ -327,7 +356,7 @@ void World::tick(bool draw) {
     }
 
     collision_phase();
-    run_phase(EV_END_STEP, [](Instance& i) { i.end_step(); });
+    run_phase(L_END_STEP, [](Instance& i) { i.end_step(); });
 
     // Animation.
     {
@@ -359,27 +388,103 @@ void World::tick(bool draw) {
     end_of_frame();
 }
 
+int World::FamilyBoxes::cell_x(double x) const {
+    return static_cast<int>(std::clamp(std::floor((x - x0) / cell), 0.0, static_cast<double>(nx - 1)));
+}
+int World::FamilyBoxes::cell_y(double y) const {
+    return static_cast<int>(std::clamp(std::floor((y - y0) / cell), 0.0, static_cast<double>(ny - 1)));
+}
+
+const World::FamilyBoxes& World::boxes_of(const ObjectType& family) {
+    const size_t f = static_cast<size_t>(family.index);
+    if (family_boxes_.size() <= f) family_boxes_.resize(by_type_.size());
+    FamilyBoxes& fb = family_boxes_[f];
+    if (fb.frame == frame_) return fb;
+    fb.frame = frame_;
+    auto& in = fb.scratch;
+    in.clear();
+    double x1 = 0, y1 = 0, largest = 1;
+    fb.x0 = fb.y0 = 0;
+    for (Instance* i : by_type_[f]) {
+        BoxEntry e{0, 0, 0, 0, i->id(), i};
+        if (!i->active() || !i->box(e.l, e.t, e.r, e.b)) continue;
+        // A box at no finite place meets nothing.
+        if (!std::isfinite(e.l) || !std::isfinite(e.t) || !std::isfinite(e.r) || !std::isfinite(e.b))
+            continue;
+        if (in.empty()) fb.x0 = x1 = e.l, fb.y0 = y1 = e.t;
+        fb.x0 = std::min(fb.x0, e.l), fb.y0 = std::min(fb.y0, e.t);
+        x1 = std::max(x1, e.l), y1 = std::max(y1, e.t);
+        largest = std::max({largest, e.r - e.l, e.b - e.t});
+        in.push_back(e);
+    }
+    // Cells as large as the largest box, fewer than a few per box however far apart they lie.
+    fb.cell = largest;
+    const double most = 4.0 * static_cast<double>(in.size()) + 16;
+    while ((std::floor((x1 - fb.x0) / fb.cell) + 1) * (std::floor((y1 - fb.y0) / fb.cell) + 1) > most)
+        fb.cell *= 2;
+    fb.nx = static_cast<int>(std::floor((x1 - fb.x0) / fb.cell)) + 1;
+    fb.ny = static_cast<int>(std::floor((y1 - fb.y0) / fb.cell)) + 1;
+    const size_t cells = static_cast<size_t>(fb.nx) * static_cast<size_t>(fb.ny);
+    fb.start.assign(cells + 1, 0);
+    for (const BoxEntry& e : in) ++fb.start[static_cast<size_t>(fb.cell_y(e.t)) * fb.nx + fb.cell_x(e.l) + 1];
+    for (size_t c = 0; c < cells; ++c) fb.start[c + 1] += fb.start[c];
+    fb.boxes.resize(in.size());
+    std::vector<uint32_t>& fill = meets_fill_;
+    fill.assign(fb.start.begin(), fb.start.end() - 1);
+    // Within a cell the boxes keep creation order.
+    for (const BoxEntry& e : in)
+        fb.boxes[fill[static_cast<size_t>(fb.cell_y(e.t)) * fb.nx + fb.cell_x(e.l)]++] = e;
+    return fb;
+}
+
+// Only the families that some handler meets are looked at, each box is computed once a frame (where
+// the phase begins), and a family's grid gives each instance the few boxes that can touch it. Handlers still
+// run in creation order, as if every pair were tested.
 void World::collision_phase() {
-    const size_t n = instances_.size();
+    refresh_event_lists();
+    const auto& selves = event_lists_[L_COLLISION];
+    const size_t n = selves.size();
     for (size_t k = 0; k < n; ++k) {
-        Instance* self = instances_[k].get();
-        if (!(self->type().events & EV_COLLISION) || !self->active()) continue;
+        Instance* self = selves[k];
+        if (!self->active()) continue;
         double l1, t1, r1, b1;
         if (!self->box(l1, t1, r1, b1)) continue;
+        bool has_box = true;
         for (const ObjectType* fam : self->type().collides) {
-            const auto& list = by_type_[static_cast<size_t>(fam->index)];
-            const size_t m = list.size();
-            for (size_t j = 0; j < m && self->active(); ++j) {
-                Instance* o = list[j];
-                double l2, t2, r2, b2;
-                if (o == self || !o->active() || !o->box(l2, t2, r2, b2)) continue;
-                if (l1 < r2 && l2 < r1 && t1 < b2 && t2 < b1) {
+            const FamilyBoxes& fb = boxes_of(*fam);
+            int64_t after = -1;  // members up to this id are done
+            bool again = true;
+            while (again && has_box && self->active() && !fb.boxes.empty()) {
+                again = false;
+                // A box that meets this one has its top-left corner less than a cell above and left of it.
+                meets_.clear();
+                const int cx0 = fb.cell_x(l1 - fb.cell), cx1 = fb.cell_x(r1);
+                const int cy0 = fb.cell_y(t1 - fb.cell), cy1 = fb.cell_y(b1);
+                for (int cy = cy0; cy <= cy1; ++cy) {
+                    const size_t row = static_cast<size_t>(cy) * fb.nx;
+                    for (uint32_t k = fb.start[row + cx0]; k < fb.start[row + cx1 + 1]; ++k) {
+                        const BoxEntry& e = fb.boxes[k];
+                        if (e.id > after && l1 < e.r && e.l < r1 && t1 < e.b && e.t < b1 && e.inst != self)
+                            meets_.emplace_back(e.id, e.inst);
+                    }
+                }
+                std::sort(meets_.begin(), meets_.end());
+                for (auto [id, o] : meets_) {
+                    if (!o->active()) continue;
                     self->collision(*o);
-                    // The handler may have moved or rescaled this instance.
-                    if (!self->box(l1, t1, r1, b1)) break;
+                    after = id;
+                    if (!self->active()) break;
+                    // The handler may have moved or rescaled this instance: look again from its new box.
+                    double l, t, r, b;
+                    if (!(has_box = self->box(l, t, r, b))) break;
+                    if (l != l1 || t != t1 || r != r1 || b != b1) {
+                        l1 = l, t1 = t, r1 = r, b1 = b;
+                        again = true;
+                        break;
+                    }
                 }
             }
-            if (!self->active()) break;
+            if (!self->active() || !has_box) break;
         }
     }
 }
@@ -387,25 +492,23 @@ void World::collision_phase() {
 void World::draw_phase() {
     Canvas& c = *services_.canvas;
     c.begin_frame();
-    struct Item {
-        double depth;
-        size_t order;
-        Instance* inst;
-        int sys;
-    };
-    std::vector<Item> items;
-    items.reserve(instances_.size() + 8);
+    auto& items = draw_items_;
+    items.clear();
     size_t order = 0;
+    // A depth that is no number draws as depth 0.
+    auto key = [](double d) { return std::isnan(d) ? 0.0 : d; };
     for (auto& up : instances_)
-        if (up->active() && up->visible) items.push_back({up->depth, order++, up.get(), -1});
+        if (up->active() && up->visible) items.push_back({key(up->depth), order++, up.get(), -1});
     // Particle systems come after the instances of their own depth.
     for (auto& [d, sys] : particles_.draw_list())
-        items.push_back({d, SIZE_MAX - 1000000 + order++, nullptr, sys});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        items.push_back({key(d), SIZE_MAX - 1000000 + order++, nullptr, sys});
+    // Larger depth first, then creation order (often already so: a screen of one depth).
+    auto before = [](const DrawItem& a, const DrawItem& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.order < b.order;
-    });
-    for (const Item& it : items) {
+    };
+    if (!std::is_sorted(items.begin(), items.end(), before)) std::sort(items.begin(), items.end(), before);
+    for (const DrawItem& it : items) {
         if (it.inst) {
             if (it.inst->active()) it.inst->draw();
         } else {
@@ -424,6 +527,8 @@ void World::end_of_frame() {
         }
     if (any) {
         for (auto& l : by_type_)
+            l.erase(std::remove_if(l.begin(), l.end(), [](Instance* i) { return i->destroyed_; }), l.end());
+        for (auto& l : event_lists_)
             l.erase(std::remove_if(l.begin(), l.end(), [](Instance* i) { return i->destroyed_; }), l.end());
         std::vector<std::unique_ptr<Instance>> keep;
         keep.reserve(instances_.size());
@@ -456,10 +561,12 @@ void World::input_phase() {
         deliver_pointer(e);
     }
     // Enter and leave follow the pointer's last position.
-    const size_t n = instances_.size();
-    for (size_t k = 0; k < n; ++k) {
-        Instance* i = instances_[k].get();
-        if (!(i->type().events & EV_POINTER) || !i->active()) continue;
+    refresh_event_lists();
+    const auto& l = event_lists_[L_POINTER];
+    const size_t n = l.size();
+    for (size_t k = 0; k < n && k < l.size(); ++k) {
+        Instance* i = l[k];
+        if (!i->active()) continue;
         const bool over = i->contains_point(input_.x, input_.y);
         if (over && !i->mouse_over_) {
             i->mouse_over_ = true;
@@ -475,19 +582,20 @@ void World::deliver_pointer(const PointerEvent& e) {
     Input& in = input_;
     in.x = e.x;
     in.y = e.y;
+    refresh_event_lists();
     auto under = [&](double px, double py) {
+        refresh_event_lists();
         std::vector<Instance*> out;
-        for (auto& up : instances_)
-            if ((up->type().events & EV_POINTER) && up->active() && up->contains_point(px, py))
-                out.push_back(up.get());
+        for (Instance* i : event_lists_[L_POINTER])
+            if (i->active() && i->contains_point(px, py)) out.push_back(i);
         return out;
     };
     auto globals = [&](void (*call)(Instance&)) {
-        std::vector<Instance*> out;
-        for (auto& up : instances_)
-            if ((up->type().events & EV_GLOBAL_POINTER) && up->active()) out.push_back(up.get());
-        for (Instance* i : out)
-            if (i->active()) call(*i);
+        refresh_event_lists();
+        const auto& l = event_lists_[L_GLOBAL_POINTER];
+        const size_t n = l.size();
+        for (size_t k = 0; k < n && k < l.size(); ++k)
+            if (l[k]->active()) call(*l[k]);
     };
     auto on = [&](const std::vector<Instance*>& list, void (*call)(Instance&)) {
         for (Instance* i : list)

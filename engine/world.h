@@ -1,5 +1,6 @@
 #pragma once
 // The world: one room at a time, every instance, the clock, the services and the globals.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -106,9 +107,16 @@ public:
     Instance* find_any(int64_t id) const;  // deactivated too, not destroyed
 
     // ---- family queries (active, not destroyed; loops run over a snapshot) ----
+    // A family's list only grows during a frame, so its length when the loop begins is the snapshot:
+    // instances created inside fn are not visited, destroyed ones are skipped.
     template <class T, class F>
     void each(F&& fn) {
-        each(T::static_type(), [&](Instance& i) { fn(static_cast<T&>(i)); });
+        const size_t f = static_cast<size_t>(T::static_type().index);
+        const size_t n = by_type_[f].size();
+        for (size_t k = 0; k < n && k < by_type_[f].size(); ++k) {
+            Instance* i = by_type_[f][k];
+            if (i->active()) fn(static_cast<T&>(*i));
+        }
     }
     void each(const ObjectType& family, const std::function<void(Instance&)>& fn);
     int count(const ObjectType& family) const;
@@ -169,6 +177,40 @@ private:
     std::vector<std::unique_ptr<Instance>> instances_;  // creation order
     std::unordered_map<int64_t, Instance*> by_id_;
     std::vector<std::vector<Instance*>> by_type_;  // type index -> instances of that family
+    // The instances whose type handles an event, in creation order: a phase visits only these.
+    // Created instances join at once; destroyed ones are skipped, then dropped at the end of the
+    // frame; after a deactivation or activation the lists are rebuilt when the next phase begins.
+    enum EventList { L_BEGIN_STEP, L_STEP, L_END_STEP, L_POINTER, L_GLOBAL_POINTER, L_COLLISION, L_COUNT };
+    std::array<std::vector<Instance*>, L_COUNT> event_lists_;
+    bool event_lists_stale_ = false;
+    // The collision phase's boxes, computed once a frame: per family that some handler meets, its
+    // members' boxes in a grid of square cells no smaller than its largest box, each box in the cell
+    // of its top-left corner.
+    struct BoxEntry {
+        double l, t, r, b;
+        int64_t id;
+        Instance* inst;
+    };
+    struct FamilyBoxes {
+        int64_t frame = -1;
+        double x0 = 0, y0 = 0, cell = 1;
+        int nx = 0, ny = 0;
+        std::vector<uint32_t> start;  // cell -> first of its boxes; one more at the end
+        std::vector<BoxEntry> boxes;  // by cell
+        std::vector<BoxEntry> scratch;
+        int cell_x(double x) const;
+        int cell_y(double y) const;
+    };
+    std::vector<FamilyBoxes> family_boxes_;
+    std::vector<std::pair<int64_t, Instance*>> meets_;
+    std::vector<uint32_t> meets_fill_;
+    struct DrawItem {
+        double depth;
+        size_t order;
+        Instance* inst;
+        int sys;
+    };
+    std::vector<DrawItem> draw_items_;
     std::vector<std::unique_ptr<Instance>> graveyard_;
     int64_t next_id_ = 100000;
     int64_t frame_ = 0;
@@ -178,7 +220,9 @@ private:
 
     Instance* create_scaled(const ObjectType& t, double x, double y, double sx, double sy);
     void clear_room();
-    void run_phase(uint32_t bit, void (*call)(Instance&));
+    void run_phase(EventList list, void (*call)(Instance&));
+    void refresh_event_lists();
+    const FamilyBoxes& boxes_of(const ObjectType& family);
     void input_phase();
     void collision_phase();
     void draw_phase();

@@ -105,6 +105,17 @@ public:
 REGISTER_OBJECT(t_hitbox)
 COLLIDES(t_hitbox, t_plain)
 
+// Remembers every instance it met, in the order the handler ran.
+class t_meter : public Instance {
+    OBJECT(t_meter, Instance)
+public:
+    std::vector<int64_t> met;
+    t_meter() { sprite_index = box_sprite(); }
+    void collision(Instance& other) override { met.push_back(other.id()); }
+};
+REGISTER_OBJECT(t_meter)
+COLLIDES(t_meter, t_plain)
+
 class t_spawner : public Instance {
     OBJECT(t_spawner, Instance)
 public:
@@ -219,6 +230,25 @@ TEST(World, FamilyQueriesSeeGrandchildrenAndSkipDeactivated) {
     EXPECT_EQ(b->hits, 7);  // fields kept
 }
 
+// The step list drops a deactivated instance and takes it back in its place in creation order.
+TEST(World, AReactivatedInstanceStepsAgainInItsCreationPlace) {
+    sim::Sim s;
+    g_log.clear();
+    auto* a = s.world.create<t_child>(0, 0);
+    auto* r = s.world.create<t_replacer>(0, 0);
+    s.world.create<t_plain>(0, 0);  // no step handler
+    s.world.deactivate(a);
+    s.run();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"replacer_step"}));
+    g_log.clear();
+    s.world.activate(a);
+    s.world.deactivate(r);
+    s.world.activate(r);
+    s.run();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"child_step", "father_step", "replacer_step"}));
+    EXPECT_EQ(a->steps, 1);
+}
+
 TEST(World, InstanceCreatedInAPhaseJoinsFromTheNextPhase) {
     sim::Sim s;
     auto* target = s.world.create<t_plain>(50, 50);
@@ -258,6 +288,38 @@ TEST(World, LoopsRunOverASnapshot) {
     });
     EXPECT_EQ(seen, 5);
     EXPECT_EQ(s.world.count<t_plain>(), 5);
+}
+
+// The broad phase finds exactly the pairs that testing every pair finds, in creation order, boxes of
+// every size and flipped ones included.
+TEST(World, CollisionsMeetExactlyTheOverlappingPairsInCreationOrder) {
+    sim::Sim s;
+    auto& r = s.world.rng();
+    std::vector<t_meter*> meters;
+    std::vector<t_plain*> plains;
+    for (int i = 0; i < 400; ++i) {
+        eng::Instance* inst = r.random(1) < 0.3 ? static_cast<eng::Instance*>(s.world.create<t_meter>(0, 0))
+                                                : s.world.create<t_plain>(0, 0);
+        inst->x = r.random(544);
+        inst->y = r.random(1024);
+        inst->image_xscale = r.random(1) < 0.1 ? -r.random(6) : r.random(3);
+        inst->image_yscale = r.random(3) + 0.1;
+        if (auto* m = dynamic_cast<t_meter*>(inst))
+            meters.push_back(m);
+        else
+            plains.push_back(static_cast<t_plain*>(inst));
+    }
+    size_t pairs = 0;
+    std::vector<std::vector<int64_t>> want;
+    for (t_meter* m : meters) {
+        want.emplace_back();
+        for (t_plain* p : plains)
+            if (m->overlaps(*p)) want.back().push_back(p->id());
+        pairs += want.back().size();
+    }
+    ASSERT_GT(pairs, 100u);
+    s.run();
+    for (size_t i = 0; i < meters.size(); ++i) EXPECT_EQ(meters[i]->met, want[i]) << "meter " << i;
 }
 
 TEST(World, AlarmFiresOnceAndCountsWithoutAHandler) {

@@ -1,6 +1,7 @@
 // One headless frame of a busy world of N instances (250 to 16,000) in one mix: per thousand, 550
 // movers stepping, 200 still sprites, 200 hit boxes colliding against 50 targets, everything drawn to
-// the null canvas.
+// the null canvas. BM_HeadlessFrame packs them all into the room; BM_HeadlessFrameSameDensity widens
+// the arena with the count, so that each hit box meets as many targets at every size.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -83,7 +84,9 @@ public:
 REGISTER_OBJECT(bench_hitbox)
 COLLIDES(bench_hitbox, bench_target)
 
-void BM_HeadlessFrame(benchmark::State& state) {
+// The mix in an arena `spread` times the room's width: 1 is the room (the count of meeting pairs
+// grows with the square of the instances there), n / 1000 keeps the 1,000 mix's density.
+void frame(benchmark::State& state, double spread) {
     eng::NullCanvas canvas;
     canvas.keep_ops = false;
     eng::NullAudio audio;
@@ -91,16 +94,31 @@ void BM_HeadlessFrame(benchmark::State& state) {
     eng::World w({&canvas, &audio, &files}, 7);
     auto& r = w.rng();
     const int64_t n = state.range(0);
+    const double width = 544 * spread;
     auto per_thousand = [&](int k) { return static_cast<int>(n * k / 1000); };
-    for (int i = 0; i < per_thousand(50); ++i) w.create<bench_target>(r.random(544), r.random(600));
-    for (int i = 0; i < per_thousand(200); ++i) w.create<bench_hitbox>(r.random(544), r.random(600));
-    for (int i = 0; i < per_thousand(350); ++i) w.create<bench_mover_a>(r.random(544), r.random(1024));
-    for (int i = 0; i < per_thousand(200); ++i) w.create<bench_mover_b>(r.random(544), r.random(1024));
-    for (int i = 0; i < per_thousand(200); ++i) w.create<bench_still>(r.random(544), r.random(1024));
+    for (int i = 0; i < per_thousand(50); ++i) w.create<bench_target>(r.random(width), r.random(600));
+    for (int i = 0; i < per_thousand(200); ++i) w.create<bench_hitbox>(r.random(width), r.random(600));
+    for (int i = 0; i < per_thousand(350); ++i) w.create<bench_mover_a>(r.random(width), r.random(1024));
+    for (int i = 0; i < per_thousand(200); ++i) w.create<bench_mover_b>(r.random(width), r.random(1024));
+    for (int i = 0; i < per_thousand(200); ++i) w.create<bench_still>(r.random(width), r.random(1024));
     for (auto _ : state) w.tick();
     state.counters["instances"] = static_cast<double>(w.all_instances().size());
 }
+
+void BM_HeadlessFrame(benchmark::State& state) {
+    frame(state, 1);
+}
 BENCHMARK(BM_HeadlessFrame)->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessFrameSameDensity(benchmark::State& state) {
+    frame(state, static_cast<double>(state.range(0)) / 1000);
+}
+BENCHMARK(BM_HeadlessFrameSameDensity)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
