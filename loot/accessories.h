@@ -14,13 +14,19 @@ public:
     double diaoluo = 0;
     double pingzhi = 1;  // grade 1..3
     double damage = 0, jilv = 0, timer = 0;
-    double can_create = 1;  // 1: roll chance, length and strength on the next frame
-    FIELDS(can_tap, gensui, level, value, diaoluo, pingzhi, damage, jilv, timer, can_create)
+    double can_create = 1;          // 1: roll chance, length and strength on the next frame
+    double save_x = 0, save_y = 0;  // the drag home
+    double drag_offsetX = 0, drag_offsetY = 0;
+    FIELDS(can_tap, gensui, level, value, diaoluo, pingzhi, damage, jilv, timer, can_create, save_x, save_y,
+           drag_offsetX, drag_offsetY)
     void create() override;
     void step() override;
+    // In the player's hand: the drag began on it and has not ended.
+    bool held() const { return held_; }
 
 private:
     const char* sprite_;
+    bool held_ = false;
 };
 
 // The seven kinds, each with its own look.

@@ -1,5 +1,8 @@
 #include "loot/bag.h"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/sprites.h"
 #include "loot/accessories.h"
 #include "loot/equipment.h"
@@ -11,39 +14,75 @@
 REGISTER_OBJECT(O_bag)
 REGISTER_OBJECT(O_ui_bag)
 REGISTER_OBJECT(O_ui_salses)
+REGISTER_OBJECT(Equip_ui)
 
 namespace {
-// Grid of the cells, relative to the panel's centre.
-constexpr double grid_left = -110, grid_top = -112, grid_step = 56;
-
 bool same_point(const eng::Instance& a, double x, double y) {
     return a.x == x && a.y == y;
 }
 
-// Loot lying exactly on a cell travels with it.
-void carry(eng::World& w, double fx, double fy, double tx, double ty) {
-    auto move = [&](eng::Instance& i) {
-        if (same_point(i, fx, fy)) i.x = tx, i.y = ty;
-    };
-    w.each<item_father>(move);
-    w.each<O_equip_father>(move);
-    w.each<SHIPIN_father>(move);
+// The three families that lie in the bag.
+template <class F>
+void each_bag_thing(eng::World& w, F&& fn) {
+    w.each<O_equip_father>(fn);
+    w.each<item_father>(fn);
+    w.each<SHIPIN_father>(fn);
 }
 
-bool loot_at(eng::World& w, double x, double y) {
-    bool any = false;
-    auto test = [&](eng::Instance& i) { any = any || same_point(i, x, y); };
-    w.each<item_father>(test);
-    w.each<O_equip_father>(test);
-    w.each<SHIPIN_father>(test);
-    return any;
+// The thing in the player's hand is never pulled, and its home cell is kept for it.
+bool in_hand(eng::World& w, const eng::Instance& i) {
+    if (i.is_a<O_equip_father>()) return static_cast<const O_equip_father&>(i).held();
+    if (i.is_a<SHIPIN_father>()) return static_cast<const SHIPIN_father&>(i).held();
+    return w.input().dragging && w.g().target_sales.id == i.id();
+}
+
+// Loose equipment below the map is out of sight and out of reach.
+bool out_of_reach(const eng::Instance& i) {
+    return i.is_a<O_equip_father>() && static_cast<const O_equip_father&>(i).hidden_low();
 }
 }  // namespace
 
 O_ui_bag* first_free_cell(eng::World& w) {
+    std::vector<std::pair<double, double>> kept;
+    auto keep = [&](eng::Instance& i) {
+        if (i.is_a<O_equip_father>() && static_cast<O_equip_father&>(i).held()) {
+            auto& e = static_cast<O_equip_father&>(i);
+            kept.emplace_back(e.save_x, e.save_y);
+        } else if (i.is_a<SHIPIN_father>() && static_cast<SHIPIN_father&>(i).held()) {
+            auto& s = static_cast<SHIPIN_father&>(i);
+            kept.emplace_back(s.save_x, s.save_y);
+        }
+    };
+    w.each<O_equip_father>(keep);
+    w.each<SHIPIN_father>(keep);
     O_ui_bag* found = nullptr;
     w.each<O_ui_bag>([&](O_ui_bag& c) {
-        if (!found && c.can_bag == 1) found = &c;
+        if (found || c.can_bag != 1 || c.reserved()) return;
+        for (auto& [kx, ky] : kept)
+            if (same_point(c, kx, ky)) return;
+        found = &c;
+    });
+    return found;
+}
+
+void bag_put_in(eng::Instance& thing, O_ui_bag& cell) {
+    thing.path_end_now();
+    thing.x = cell.x;
+    thing.y = cell.y;
+    cell.reserve();
+}
+
+bool bag_put(eng::World& w, eng::Instance& thing) {
+    O_ui_bag* cell = first_free_cell(w);
+    if (!cell) return false;
+    bag_put_in(thing, *cell);
+    return true;
+}
+
+eng::Instance* bag_thing_at(eng::World& w, double x, double y, const eng::Instance* except) {
+    eng::Instance* found = nullptr;
+    each_bag_thing(w, [&](eng::Instance& i) {
+        if (!found && &i != except && same_point(i, x, y)) found = &i;
     });
     return found;
 }
@@ -56,9 +95,31 @@ O_ui_bag* bag_cell_at(eng::World& w, double x, double y) {
     return found;
 }
 
+O_ui_bag* bag_cell_under(eng::World& w, const eng::Instance& thing) {
+    O_ui_bag* best = nullptr;
+    double bd = 0;
+    w.each<O_ui_bag>([&](O_ui_bag& c) {
+        if (!thing.overlaps(c)) return;
+        const double d = std::hypot(c.x - thing.x, c.y - thing.y);
+        if (!best || d < bd) best = &c, bd = d;
+    });
+    return best;
+}
+
+bool bag_closed(eng::World& w) {
+    const O_bag* b = w.first<O_bag>();
+    return !b || b->image_index < 2;
+}
+
+double sale_price(double value) {
+    return std::ceil(value / 10);
+}
+
+// ---- the panel ----
+
 void O_bag::create() {
     x = 678;
-    y = 856;
+    y = bag_y;
     image_yscale = 1.05;
     can_sound = 1;
     open = 0;
@@ -69,16 +130,38 @@ void O_bag::create() {
 
 void O_bag::step() {
     eng::World& w = world();
-    if (open == 1 && x <= bag_open_x) x = bag_open_x, speed = 0;
-    if (open == 0 && x >= bag_closed_x) x = bag_closed_x, speed = 0;
-    const bool over = contains_point(w.input().x, w.input().y);
-    image_index = open == 1 ? (speed != 0 ? 4 : over ? 3 : 2) : (over ? 1 : 0);
+    const eng::Input& in = w.input();
+    const bool on = contains_point(in.x, in.y);
+    const bool on_sell = open == 1 && contains_point(in.x, in.y + 60);
+    if (open == 1)
+        image_index = on_sell ? 4 : on ? 3 : 2;
+    else
+        image_index = on ? 1 : 0;
+    if ((on || on_sell) && can_sound == 1) {
+        sound_play(*this, "ui_button");
+        can_sound = 0;
+    }
+
+    if (x < bag_open_x) {
+        x = bag_open_x;
+        speed = 0;
+        open = 1;
+    }
+    if (x > bag_closed_x) {
+        x = bag_closed_x;
+        speed = 0;
+        open = 0;
+    }
 
     int i = 0;
     w.each<O_ui_bag>([&](O_ui_bag& c) {
-        const double cx = x + grid_left + grid_step * (i % 5), cy = y + grid_top + grid_step * (i / 5);
+        const double cx = x + bag_grid_left + bag_cell_step * (i % 5),
+                     cy = y + bag_grid_top + bag_cell_step * (i / 5);
         if (c.x != cx || c.y != cy) {
-            carry(w, c.x, c.y, cx, cy);
+            // What lies in a cell rides along with it.
+            each_bag_thing(w, [&](eng::Instance& t) {
+                if (same_point(t, c.x, c.y) && !in_hand(w, t)) t.x = cx, t.y = cy;
+            });
             c.x = cx;
             c.y = cy;
         }
@@ -86,12 +169,41 @@ void O_bag::step() {
     });
 }
 
-void O_bag::released() {
-    if (world().exists<first_game_1>()) return;
-    open = open == 1 ? 0 : 1;
-    motion_set(open == 1 ? 180 : 0, bag_slide_speed);
-    sound_play(world(), "ui_button");
+void O_bag::mouse_enter() {
+    can_sound = 1;
 }
+
+void O_bag::mouse_leave() {
+    can_sound = 1;
+}
+
+void O_bag::released() {
+    eng::World& w = world();
+    if (w.exists<first_game_1>()) return;
+    sound_play(*this, "ui_button_6");
+    if (open == 0) {
+        move_towards_point(bag_open_x, bag_y, bag_slide_speed);
+    } else {
+        move_towards_point(bag_closed_x, bag_y, bag_slide_speed);
+        w.destroy_all<O_ui_salses>();
+    }
+}
+
+void O_bag::global_released() {
+    if (image_index == 4) sell_pending_ = true;
+}
+
+void O_bag::end_step() {
+    // The sell mode starts after the touch's own tap, so that tap does not close it again.
+    if (!sell_pending_) return;
+    sell_pending_ = false;
+    eng::World& w = world();
+    sound_play(*this, "ui_button_7");
+    if (w.exists<O_ui_salses>()) return;
+    w.each<O_ui_bag>([&](O_ui_bag& c) { w.create<O_ui_salses>(c.x, c.y); });
+}
+
+// ---- the cells ----
 
 void O_ui_bag::create() {
     image_xscale = image_yscale = 1.5;
@@ -101,12 +213,104 @@ void O_ui_bag::create() {
     sprite_index = eng::spr("s_ui_bag");
 }
 
-void O_ui_bag::step() {
-    if (!loot_at(world(), x, y)) can_bag = 1;
+void O_ui_bag::reserve() {
+    reserved_until_ = world().frame() + 1;
 }
+
+bool O_ui_bag::reserved() const {
+    return world().frame() <= reserved_until_;
+}
+
+void O_ui_bag::step() {
+    eng::World& w = world();
+    bool touched = false;
+    eng::Instance* on_centre = nullptr;
+    each_bag_thing(w, [&](eng::Instance& t) {
+        if (out_of_reach(t) || !overlaps(t)) return;
+        touched = true;
+        if (!on_centre && same_point(t, x, y) && !in_hand(w, t)) on_centre = &t;
+    });
+    if (!touched) {
+        can_bag = 1;
+        return;
+    }
+    // Pull the nearest thing of each family onto the centre, unless one already lies there.
+    if (!on_centre) {
+        auto pull = [&](const eng::ObjectType& fam) {
+            if (on_centre) return;
+            eng::Instance* best = nullptr;
+            double bd = 0;
+            w.each(fam, [&](eng::Instance& t) {
+                if (out_of_reach(t) || in_hand(w, t) || !overlaps(t)) return;
+                const double d = std::hypot(t.x - x, t.y - y);
+                if (!best || d < bd) best = &t, bd = d;
+            });
+            if (best) {
+                best->path_end_now();
+                best->x = x, best->y = y;
+                on_centre = best;
+            }
+        };
+        pull(O_equip_father::static_type());
+        pull(item_father::static_type());
+        pull(SHIPIN_father::static_type());
+    }
+    if (on_centre && can_bag == 1) {
+        sound_play(*this, "bag");
+        can_bag = 0;
+        if (on_centre->is_a<O_equip_father>()) static_cast<O_equip_father*>(on_centre)->player_number = 0;
+    }
+}
+
+// ---- the sell overlay ----
 
 void O_ui_salses::create() {
     depth = g().show_sale;
     image_speed = 0;
+    image_alpha = 0.5;
     sprite_index = eng::spr("s_ui_salses");
+}
+
+void O_ui_salses::step() {
+    eng::World& w = world();
+    bool on_free = false;
+    w.each<O_ui_bag>([&](O_ui_bag& c) { on_free = on_free || (c.can_bag == 1 && overlaps(c)); });
+    if (on_free) instance_destroy();
+}
+
+void O_ui_salses::released() {
+    // The end of a drag sells nothing: only a touch let go where it came down does.
+    if (world().input().dragging) return;
+    sell_pending_ = true;
+}
+
+void O_ui_salses::end_step() {
+    // Sold after the touch's tap, so that the tap still finds the thing and keeps the sell mode on.
+    if (!sell_pending_) return;
+    sell_pending_ = false;
+    eng::World& w = world();
+    Globals& gl = g();
+    eng::Instance* thing = bag_thing_at(w, x, y);
+    double price = -1;
+    if (thing && thing->is_a<O_equip_father>())
+        price = sale_price(static_cast<O_equip_father*>(thing)->value);
+    if (thing && thing->is_a<SHIPIN_father>()) price = sale_price(static_cast<SHIPIN_father*>(thing)->value);
+    if (price >= 0) {
+        sound_play(*this, "shop_sales");
+        gl.money += price;
+        w.destroy(thing);
+    }
+    instance_destroy();
+}
+
+// ---- the equipment panel ----
+
+void Equip_ui::create() {
+    depth = g().show_bottom;
+    image_speed = 0;
+    sprite_index = eng::spr("s_equip_ui");
+}
+
+void Equip_ui::step() {
+    image_index = contains_point(world().input().x, world().input().y) ? 1 : 0;
 }

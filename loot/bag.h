@@ -1,22 +1,34 @@
 #pragma once
-// The bag: a panel that slides in from the right edge and lays out its 5 by 5 cells.
+// The bag: a drawer below the map that slides open to the left, its 25 cells, and the sell mode's
+// overlays. Whatever goes into the bag goes into the first free cell in reading order.
+#include <cstdint>
+
 #include "engine/instance.h"
 #include "engine/world.h"
 
 class O_bag : public eng::Instance {
     OBJECT(O_bag, eng::Instance)
 public:
-    double can_sound = 1;
-    double open = 0;
+    double can_sound = 1;  // 1: the next hover may play its sound
+    double open = 0;       // flips only at the ends of the slide
     FIELDS(can_sound, open)
     void create() override;
     void step() override;
+    void end_step() override;
     void released() override;
+    void global_released() override;
+    void mouse_enter() override;
+    void mouse_leave() override;
+
+private:
+    bool sell_pending_ = false;  // the sell button was released: overlays at the end of this frame
 };
 
 // Rest positions and the slide.
-constexpr double bag_open_x = 339, bag_closed_x = 676;
-constexpr double bag_slide_speed = 40;
+constexpr double bag_open_x = 339, bag_closed_x = 676, bag_y = 856;
+constexpr double bag_slide_speed = 10;
+// The grid: cell i at (panel x + bag_grid_left + 60 col, panel y + bag_grid_top + 60 row).
+constexpr double bag_grid_left = -84, bag_grid_top = -120, bag_cell_step = 60;
 
 class O_ui_bag : public eng::Instance {
     OBJECT(O_ui_bag, eng::Instance)
@@ -25,6 +37,12 @@ public:
     FIELDS(can_bag)
     void create() override;
     void step() override;
+    // A placement on its way: nobody else is sent here before the thing has arrived.
+    void reserve();
+    bool reserved() const;
+
+private:
+    int64_t reserved_until_ = -1;
 };
 
 // The sell overlay laid on a bag cell in sell mode.
@@ -32,9 +50,35 @@ class O_ui_salses : public eng::Instance {
     OBJECT(O_ui_salses, eng::Instance)
 public:
     void create() override;
+    void step() override;
+    void end_step() override;
+    void released() override;
+
+private:
+    bool sell_pending_ = false;
 };
 
-// The first free cell in the bag's order, or null.
+// The equipment panel behind everything: frame 1 while the pointer is on it.
+class Equip_ui : public eng::Instance {
+    OBJECT(Equip_ui, eng::Instance)
+public:
+    void create() override;
+    void step() override;
+};
+
+// The first free cell in the bag's order (free, not reserved, not the home of a thing in the hand), or null.
 O_ui_bag* first_free_cell(eng::World& w);
-// The cell standing exactly at (x, y), or null.
+// Moves a thing to the first free cell and reserves it; false (the thing stays) when the bag is full.
+bool bag_put(eng::World& w, eng::Instance& thing);
+// Moves a thing onto a cell's centre and reserves the cell.
+void bag_put_in(eng::Instance& thing, O_ui_bag& cell);
+// The equipment piece, bag item or accessory lying exactly at (x, y), other than `except`, or null.
+eng::Instance* bag_thing_at(eng::World& w, double x, double y, const eng::Instance* except = nullptr);
+// The cell whose centre is exactly (x, y), or null.
 O_ui_bag* bag_cell_at(eng::World& w, double x, double y);
+// Of the cells that `thing` overlaps, the one whose centre is nearest to it, or null.
+O_ui_bag* bag_cell_under(eng::World& w, const eng::Instance& thing);
+// The bag panel's frame is below 2: the skill and send-back buttons may act.
+bool bag_closed(eng::World& w);
+// Sale price of equipment and accessories: a tenth of the value, rounded up.
+double sale_price(double value);

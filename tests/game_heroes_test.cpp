@@ -13,6 +13,7 @@
 #include "heroes/player_hp.h"
 #include "heroes/player_records.h"
 #include "heroes/target.h"
+#include "loot/slots.h"
 #include "runs/run_ui.h"
 #include "runs/shrine_charm.h"
 #include "shell/display.h"
@@ -89,6 +90,8 @@ TEST(HeroStats, MinimumAboveMaximumRollsTheMaximum) {
     Room r;
     auto* h = r.hero<player_zhanshi>(1);
     r.s.run(1);
+    // A bonus set by hand: row 1's slot, with nothing on it, would clear it every frame.
+    r.s.world.deactivate<O_ui_equip_1>();
     h->e_minatk = 10;    // 30.52 against 24.84
     h->e_maxatk = 0.16;  // a whole maximum of 25
     for (int i = 0; i < 20; ++i) {

@@ -135,7 +135,7 @@ TEST(HubObjects, BagOpensAndCloses) {
 
     s.world.destroy_all<first_game_1>();
     s.tap(500, 856);
-    s.run(30);
+    s.run(40);
     EXPECT_EQ(bag->open, 1);
     EXPECT_EQ(bag->x, bag_open_x);
     EXPECT_EQ(bag->image_index >= 2, true);
@@ -149,8 +149,8 @@ TEST(HubObjects, BagOpensAndCloses) {
     EXPECT_EQ(cells[5]->x, cells[0]->x);
     for (auto* c : cells) EXPECT_TRUE(c->x > 0 && c->x < 544 && c->y > 600 && c->y < 1024);
 
-    s.tap(160, 856);
-    s.run(30);
+    s.tap(180, 856);
+    s.run(40);
     EXPECT_EQ(bag->open, 0);
     EXPECT_EQ(bag->x, bag_closed_x);
 }

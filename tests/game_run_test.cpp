@@ -239,8 +239,10 @@ TEST(RunDoors, ATapScrollsEverythingOneExactStepAndClearsTheFloor) {
             if (d->door_dir == c.dir) door = d;
         ASSERT_NE(door, nullptr);
         auto* equip = s.world.create<O_equip_cloth>(300, 300);
+        equip->can_drop = 0;  // lying on the floor, its drop flight long over
         auto* held = s.world.create<O_equip_cloth>(320, 800);
         held->can_destroy = 0;
+        held->can_drop = 0;
         auto* potion = s.world.create<O_i_red>(200, 300);
         std::map<int64_t, std::pair<double, double>> before;
         for (map_father* r : s.rooms()) before[r->id()] = {r->x, r->y};
@@ -277,6 +279,7 @@ TEST(RunDoors, BossDoorOpensOnlyAtFullEnergy) {
     auto* book = s.world.create<O_zhuanzhi_zhanshi>(200, 300);
     auto* stone = s.world.create<O_i_red>(220, 300);
     auto* equip = s.world.create<O_equip_cloth>(300, 300);
+    equip->can_drop = 0;  // lying on the floor, its drop flight long over
     const double book_timer = book->des_timer;
     s.run(20);
     door_boss* door = s.first<door_boss>();

@@ -1,0 +1,252 @@
+// Equipment, the bag and the slots as the player sees them, rendered offscreen to PNG and probed by
+// colour: the open bag with every glow and a tooltip on each side, a drag under way, the five row
+// slots and the accessory slot, and a loose piece with its seconds.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/files.h"
+#include "engine/sdl/painter.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sprites.h"
+#include "engine/world.h"
+#include "heroes/party_rows.h"
+#include "heroes/player_father.h"
+#include "loot/accessories.h"
+#include "loot/bag.h"
+#include "loot/equipment.h"
+#include "loot/slots.h"
+#include "shell/globals.h"
+#include "shell/hub_scene.h"
+#include "tests/sim.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class t_equip_hero : public Player_father {
+    OBJECT(t_equip_hero, Player_father)
+public:
+    void create() override { sprite_index = eng::spr("s_player_row"); }
+};
+
+}  // namespace
+
+REGISTER_OBJECT(t_equip_hero)
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Shot {
+public:
+    explicit Shot(const fs::path& p) {
+        SDL_Surface* raw = IMG_Load(p.string().c_str());
+        if (raw) s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(raw);
+    }
+    ~Shot() { SDL_FreeSurface(s_); }
+    bool ok() const { return s_ != nullptr; }
+    Rgb at(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(s_->pixels) + y * s_->pitch + x * 3;
+        return {p[0], p[1], p[2]};
+    }
+    int count(int x1, int y1, int x2, int y2, Rgb c, int tol) const {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) {
+                Rgb p = at(x, y);
+                n += std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol;
+            }
+        return n;
+    }
+
+private:
+    SDL_Surface* s_ = nullptr;
+};
+
+// The tooltip's dark plum panel, and the parchment of the bag.
+const Rgb tooltip_dark{38, 30, 46};
+const Rgb parchment{232, 210, 164};
+
+struct Scene {
+    std::unique_ptr<eng::sdl::Display> display;
+    eng::NullAudio audio;
+    std::string dir = sim::temp_dir();
+    eng::Files files{dir};
+    std::unique_ptr<eng::World> world;
+
+    Scene() {
+        std::string err;
+        display = eng::sdl::Display::open_offscreen(err);
+        EXPECT_TRUE(display) << err;
+        if (!display) return;
+        world = std::make_unique<eng::World>(eng::Services{&display->canvas(), &audio, &files}, 1);
+        EXPECT_TRUE(world->enter_room("game"));
+        world->tick();
+        world->deactivate<party_row_button>();
+        world->destroy_all<first_game_father>();
+        for (int i = 0; i < 130; ++i) world->tick();
+    }
+    ~Scene() {
+        world.reset();
+        display.reset();
+        eng::sdl::close_painter_fonts();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::vector<O_ui_bag*> cells() {
+        std::vector<O_ui_bag*> out;
+        world->each<O_ui_bag>([&](O_ui_bag& c) { out.push_back(&c); });
+        return out;
+    }
+    void tap(double x, double y) {
+        world->pointer_press(x, y);
+        world->tick();
+        world->pointer_release(x, y);
+        world->tick();
+    }
+    void open_bag() {
+        tap(510, 856);
+        for (int i = 0; i < 40; ++i) world->tick();
+    }
+    O_equip_father* in_cell(const eng::ObjectType& kind, int i, double level, double tier, double roll) {
+        O_ui_bag* c = cells()[static_cast<size_t>(i)];
+        auto* e = static_cast<O_equip_father*>(world->create(kind, c->x, c->y));
+        e->level = level, e->equip_nandu = tier, e->can_drop = 0, e->can_destroy = 0;
+        for (double* r : e->rolls()) *r = roll;
+        return e;
+    }
+    t_equip_hero* hero(int row, int class_id) {
+        auto* h = world->create<t_equip_hero>(10, party_row_y(row));
+        h->date = row;
+        h->player_number = class_id;
+        return h;
+    }
+    fs::path render(const std::string& name) {
+        world->tick();
+        fs::path out = fs::path(FIVEROWS_TEST_OUT);
+        fs::create_directories(out);
+        out /= name;
+        EXPECT_TRUE(display->save_png(out.string()));
+        return out;
+    }
+};
+
+const std::vector<const eng::ObjectType*>& kinds() {
+    static const std::vector<const eng::ObjectType*> k = {
+        &O_equip_shield::static_type(), &O_equip_accessorise::static_type(), &O_equip_glove::static_type(),
+        &O_equip_hat::static_type(), &O_equip_cloth::static_type()};
+    return k;
+}
+
+// Every kind at every glow, band and tier, five to a row of the bag.
+void fill_bag(Scene& sc) {
+    const double rolls[] = {0.75, 0.85, 0.95, 1.05, 1.2};
+    for (int i = 0; i < 25; ++i)
+        sc.in_cell(*kinds()[static_cast<size_t>(i % 5)], i, 1 + 4 * i, i % 3, rolls[i / 5]);
+}
+
+TEST(SdlEquipment, OpenBagWithGlowsAndTooltips) {
+    Scene sc;
+    ASSERT_TRUE(sc.world);
+    sc.open_bag();
+    fill_bag(sc);
+    for (int i = 0; i < 40; ++i) sc.world->tick();
+    // The pointer resting on a cell of the left column: the tooltip opens to the right.
+    const O_ui_bag* left = sc.cells()[10];
+    sc.world->pointer_move(left->x, left->y);
+    Shot a(sc.render("equipment_bag_tooltip_right.png"));
+    ASSERT_TRUE(a.ok());
+    EXPECT_GT(a.count(static_cast<int>(left->x) + 30, static_cast<int>(left->y) - 190,
+                      static_cast<int>(left->x) + 160, static_cast<int>(left->y) - 30, tooltip_dark, 14),
+              4000);
+    EXPECT_GT(a.count(230, 720, 520, 1000, parchment, 30), 2000);
+    const O_ui_bag* right = sc.cells()[19];
+    sc.world->pointer_move(right->x, right->y);
+    Shot b(sc.render("equipment_bag_tooltip_left.png"));
+    ASSERT_TRUE(b.ok());
+    EXPECT_GT(b.count(static_cast<int>(right->x) - 150, static_cast<int>(right->y) - 190,
+                      static_cast<int>(right->x) - 20, static_cast<int>(right->y) - 30, tooltip_dark, 14),
+              4000);
+}
+
+TEST(SdlEquipment, ADragUnderWay) {
+    Scene sc;
+    ASSERT_TRUE(sc.world);
+    sc.open_bag();
+    fill_bag(sc);
+    for (int i = 0; i < 10; ++i) sc.world->tick();
+    const O_ui_bag* c = sc.cells()[12];
+    const double x = c->x, y = c->y;
+    sc.world->pointer_press(x, y);
+    sc.world->tick();
+    for (int i = 1; i <= 8; ++i) {
+        sc.world->pointer_move(x - 15 * i, y - 12 * i);
+        sc.world->tick();
+    }
+    Shot s(sc.render("equipment_drag.png"));
+    ASSERT_TRUE(s.ok());
+    // The emptied cell shows its parchment where the piece was.
+    EXPECT_GT(s.count(static_cast<int>(x) - 12, static_cast<int>(y) - 12, static_cast<int>(x) + 12,
+                      static_cast<int>(y) + 12, parchment, 40),
+              200);
+    sc.world->pointer_release(x - 120, y - 96);
+    sc.world->tick();
+}
+
+TEST(SdlEquipment, TheFiveSlotsAndTheAccessorySlot) {
+    Scene sc;
+    ASSERT_TRUE(sc.world);
+    const int classes[] = {0, 1, 2, 3, 4};
+    for (int row = 1; row <= 5; ++row) sc.hero(row, classes[row - 1]);
+    for (int i = 0; i < 3; ++i) sc.world->tick();
+    // Pieces on rows 1, 3 and 5; rows 2 and 4 show the kind they take.
+    std::vector<O_ui_equip_father*> slots;
+    sc.world->each<O_ui_equip_father>([&](O_ui_equip_father& s) { slots.push_back(&s); });
+    ASSERT_EQ(slots.size(), 5u);
+    for (int row : {0, 2, 4}) {
+        auto* e = static_cast<O_equip_father*>(
+            sc.world->create(*kinds()[static_cast<size_t>(row)], slots[row]->x, slots[row]->y));
+        e->level = 35, e->equip_nandu = 2, e->can_drop = 0, e->can_destroy = 0;
+        for (double* r : e->rolls()) *r = 1.1;
+    }
+    auto* slot = sc.world->first<O_ui_shipin>();
+    auto* acc = sc.world->create<SHIPIN_gongji>(slot->x, slot->y);
+    acc->can_tap = 1;
+    for (int i = 0; i < 10; ++i) sc.world->tick();
+    Shot s(sc.render("equipment_slots.png"));
+    ASSERT_TRUE(s.ok());
+    EXPECT_EQ(slots[0]->can_equip, 1);
+    EXPECT_EQ(slots[1]->image_index, 3);
+    // The slot's brass rim beside each row.
+    for (auto* sl : slots)
+        EXPECT_GT(s.count(static_cast<int>(sl->x) - 30, static_cast<int>(sl->y) - 30,
+                          static_cast<int>(sl->x) + 30, static_cast<int>(sl->y) + 30, Rgb{216, 176, 112}, 40),
+                  40);
+}
+
+TEST(SdlEquipment, ALoosePieceWithItsSeconds) {
+    Scene sc;
+    ASSERT_TRUE(sc.world);
+    auto* e = sc.world->create<O_equip_glove>(272, 420);
+    e->level = 15, e->equip_nandu = 1;
+    for (double* r : e->rolls()) *r = 0.92;
+    for (int i = 0; i < 400; ++i) sc.world->tick();
+    ASSERT_TRUE(e->alive());
+    Shot s(sc.render("equipment_loose.png"));
+    ASSERT_TRUE(s.ok());
+    // White seconds under the piece.
+    EXPECT_GT(s.count(static_cast<int>(e->x) - 6, static_cast<int>(e->y) + 14, static_cast<int>(e->x) + 12,
+                      static_cast<int>(e->y) + 28, Rgb{255, 255, 255}, 40),
+              5);
+}
+
+}  // namespace
