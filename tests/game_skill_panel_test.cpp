@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/sprites.h"
+#include "heroes/class_table.h"
+#include "heroes/hero_classes.h"
 #include "heroes/job_master.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
@@ -179,6 +181,29 @@ TEST(SkillTable, AHeroTakesItsEntriesAlongAndNoneLingerBehindAGoneHero) {
     s.hero(3, 3);
     s.run(1);
     EXPECT_EQ(count_entries(), 3);
+}
+
+TEST(SkillTable, EveryHeroClassMakesItsOwnRowsEntries) {
+    Panel s;
+    std::set<int64_t> seen;
+    for (int cls = 0; cls < hero_class_count; ++cls) {
+        const HeroClass* c = hero_class(cls);
+        ASSERT_NE(c, nullptr);
+        auto* h = static_cast<Player_father*>(s.world.create(c->object(), 10, party_row_y(1 + cls % 5)));
+        const int first = skill_first_row(cls);
+        const int slots = c->style == 2 ? 4 : 3;
+        for (int slot = 1; slot <= 4; ++slot) {
+            Player_father_skill_ui* e = s.entry(*h, slot);
+            if (slot > slots) {
+                EXPECT_EQ(e, nullptr) << cls;
+                continue;
+            }
+            ASSERT_NE(e, nullptr) << cls << " " << slot;
+            EXPECT_EQ(&e->type(), &skill_row_object(first + slot - 1)) << cls << " " << slot;
+            EXPECT_FALSE(e->active());
+            EXPECT_TRUE(seen.insert(e->id()).second);
+        }
+    }
 }
 
 // ---- descriptions ----
@@ -481,6 +506,27 @@ TEST(SkillEntries, ThePriestsHealFollowsThePartyMaximumWhileOpen) {
 }
 
 // ---- skill points ----
+
+TEST(SkillPoints, ARealHeroCountsThePointsTheButtonsGive) {
+    Panel s;
+    auto* h = s.world.create<player_guijianshi>(10, party_row_y(3));
+    h->date = 3;
+    h->level = 4;
+    s.run(1);
+    EXPECT_EQ(h->skill_maxnum, 4);
+    skill_panel_hero_tap(*h);
+    ASSERT_TRUE(skill_panel_open(s.world));
+    s.run(1);
+    EXPECT_TRUE(s.drew_text("剩余技能点数:4"));
+    s.tap(*s.entry(*h, 3));
+    s.click(*s.up());
+    s.click(*s.up());
+    s.run(1);
+    EXPECT_EQ(h->skill_3_level, 2);
+    EXPECT_EQ(h->skill_maxnum, 2);
+    EXPECT_TRUE(s.drew_text("剩余技能点数:2"));
+    EXPECT_EQ(s.entry(*h, 3)->level, 2);
+}
 
 TEST(SkillPoints, ThePointsLineShowsWhatIsLeft) {
     Panel s;
