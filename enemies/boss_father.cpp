@@ -11,6 +11,7 @@
 #include "heroes/damage_numbers.h"
 #include "heroes/player_hp.h"
 #include "runs/victory.h"
+#include "runs/walls.h"
 #include "shell/clocks.h"
 #include "shell/display.h"
 #include "shell/globals.h"
@@ -21,6 +22,7 @@ REGISTER_OBJECT(boss_kuangbao1)
 REGISTER_OBJECT(boss_kuangbao2)
 REGISTER_OBJECT(O_bg3_zhiliao_effect)
 COLLIDES(O_bg3_zhiliao_effect, enemy_father)
+COLLIDES(BOSS_FATHER, wall_father)
 
 namespace {
 
@@ -356,6 +358,17 @@ void BOSS_FATHER::destroy() {
     eng::World& w = world();
     if ((killed == 1 || hp <= 0) && g().zhandou_restart == 1)
         w.create<win_effect>(eng::room_width / 2.0, eng::room_height / 4.0);
+}
+
+void BOSS_FATHER::collision(eng::Instance& other) {
+    if (other.is_a<::wall_left>())
+        wall_left();
+    else if (other.is_a<::wall_top>())
+        wall_top();
+    else if (other.is_a<::wall_right>())
+        wall_right();
+    else if (other.is_a<::wall_bottom>())
+        wall_bottom();
 }
 
 void BOSS_FATHER::wall_left() {

@@ -59,6 +59,7 @@ public:
     void draw() override;
     void tap() override;
     void destroy() override;
+    void collision(eng::Instance& other) override;
 
     // The cast's sprite and bar on every frame of the cast; its caption and sound once, on its first.
     void cast_show(int cast_sprite, int bar_sprite, const std::string& sound, const std::string& caption);

@@ -740,3 +740,25 @@ TEST(Boss2, AnInterruptRestartsBothCooldowns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BossFramework, TheArenaWallsTurnTheBossBack) {
+    KeyRun r;
+    enemy_1_boss& b = r.boss();
+    b.move_dir = 180;
+    double min_x = b.x;
+    for (int f = 0; f < 600; ++f) {
+        r.s.run(1);
+        min_x = std::min(min_x, b.x);
+        b.boss_state = 0;
+        b.attack_timer = 0;
+        b.skill_timer = 600;
+        if (b.move_dir > 90 && b.move_dir < 270) continue;
+        break;
+    }
+    EXPECT_TRUE(b.move_dir < 90 && b.move_dir > -90) << b.move_dir;
+    EXPECT_GT(min_x, 0);
+}
+
+}  // namespace
