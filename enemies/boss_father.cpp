@@ -144,6 +144,7 @@ void BOSS_FATHER::create() {
     huifu_timer = 180;
     debuff_poison_time = 60;
     if (w.exists<buff_canbao>()) enemyskill_canbao(*this);
+    before_stats();
     const int d = std::clamp(eng::to_whole(gl.boss_nandu), 1, 3) - 1;
     const StatRow& r = stat_rows[d];
     const double row_hp = s.pair ? r.pair_hp : r.hp;

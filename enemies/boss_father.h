@@ -93,9 +93,11 @@ protected:
     void kill_if_spent();
     void enrage_check();
 
-private:
+    // The end of an attack animation: the blow on the party (boss 3 looses a volley instead).
+    virtual void land_attack();
+    // Just before the stat row is taken (boss 3 sets the run's difficulty there).
+    virtual void before_stats() {}
     void roll_damage();
-    void land_attack();
 };
 
 // The stat routine: scale, experience yield, walk and attack sprites, hit points and maximum, attack

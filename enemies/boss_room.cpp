@@ -5,6 +5,7 @@
 
 #include "enemies/boss_1.h"
 #include "enemies/boss_2.h"
+#include "enemies/boss_3.h"
 #include "enemies/spawn.h"
 #include "engine/numbers.h"
 #include "engine/sprites.h"
@@ -111,6 +112,8 @@ void boss_arena_lay_out(eng::World& w, int boss_num) {
                                         {283, 480}, {411, 192}, {411, 288}, {411, 384}, {411, 480}};
         for (const auto& e : eggs) w.create<O_bg2_4>(e[0], e[1]);
         w.g().egg_num = 10;
+    } else if (boss_num == 2) {
+        w.create<O_bg3_1>(428, 107);
     }
 }
 
@@ -132,6 +135,8 @@ const eng::ObjectType* boss_of_arena(int boss_num) {
             return &enemy_1_boss::static_type();
         case 1:
             return &enemy_2_boss::static_type();
+        case 2:
+            return &enemy_3_boss::static_type();
         default:
             return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "enemies/boss_1.h"
 #include "enemies/boss_2.h"
+#include "enemies/boss_3.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
@@ -16,7 +17,8 @@ void C_Player_skill_daduan(eng::World& w) {
     }
     if (t->wudi == 1 && boss) boss->wudi_timer = 601;
     // Boss 5 and its clones are not in the list: their casts are never cut.
-    const bool listed = boss && (boss->is_a<enemy_1_boss>() || boss->is_a<enemy_2_boss>());
+    const bool listed =
+        boss && (boss->is_a<enemy_1_boss>() || boss->is_a<enemy_2_boss>() || boss->is_a<enemy_3_boss>());
     if (!listed || boss->boss_state != 2) return;
     sound_play(w, "skill_daduan");
     boss->boss_state = 0;

@@ -8,9 +8,11 @@
 #include "enemies/affix_control.h"
 #include "enemies/boss_1.h"
 #include "enemies/boss_2.h"
+#include "enemies/boss_3.h"
 #include "enemies/debuffs.h"
 #include "enemies/spawn.h"
 #include "engine/sprites.h"
+#include "heroes/damage_numbers.h"
 #include "heroes/player_father.h"
 #include "heroes/player_hp.h"
 #include "runs/doors.h"
@@ -762,3 +764,154 @@ TEST(BossFramework, TheArenaWallsTurnTheBossBack) {
 }
 
 }  // namespace
+
+// ---- boss 3 ----
+
+namespace {
+
+struct Boss3Fight : KeyRun {
+    enemy_3_boss* b = nullptr;
+    explicit Boss3Fight(double nandu = 1) : KeyRun(3, nandu) {
+        ObjectTable& t = g.enemy_C_list;
+        for (int k = 0; k <= 8; ++k) t[k] = &boss_test_monster::static_type();
+        boss_arena_lay_out(s.world, 2);
+        b = s.world.create<enemy_3_boss>(274, 366);
+        g.target_enemy = b;
+    }
+    // Runs until the boss's attack or cast animation ends; returns the frames it took.
+    int until_state_ends(double state) {
+        int f = 0;
+        while (b->boss_state != state && f < 2000) {
+            s.run(1);
+            ++f;
+        }
+        while (b->boss_state == state && f < 4000) {
+            s.run(1);
+            ++f;
+        }
+        return f;
+    }
+};
+
+}  // namespace
+
+TEST(Boss3, AlwaysTheHardestRow) {
+    Boss3Fight f(1);
+    EXPECT_EQ(f.g.boss_nandu, 3);
+    EXPECT_NEAR(f.b->max_hp, 15000 * std::pow(1.06, f.b->level), 1e-6);
+    EXPECT_EQ(f.b->image_scalse, 4);
+    EXPECT_EQ(f.b->huifu, 0);
+    ASSERT_TRUE(f.s.first<O_bg3_1>());
+    EXPECT_EQ(f.s.first<O_bg3_1>()->x, 428);
+}
+
+TEST(Boss3, AVolleyMakesFiveCloudsAndFiveHitsOfAFifth) {
+    Boss3Fight f;
+    f.b->skill_timer = 1e9;
+    f.b->critical = 0;  // normal hits only, to read the amounts
+    double before = f.g.player_hp;
+    while (f.b->boss_state != 1) f.s.run(1);
+    while (f.b->boss_state == 1) {
+        before = f.g.player_hp;
+        f.s.run(1);
+    }
+    EXPECT_EQ(f.s.count<O_bullet_poison>(), 5);
+    EXPECT_EQ(f.s.count<O_debuff_du>(), 5);
+    // Five hits of 20 % each: the party lost exactly the damage of the volley's roll.
+    double cloud = f.s.first<O_debuff_du>()->damage;
+    EXPECT_NEAR(before - f.g.player_hp, cloud * 10, 1e-6);
+    EXPECT_GE(f.b->skill_choice, 1);
+    EXPECT_LE(f.b->skill_choice, 2);
+}
+
+TEST(Boss3, FrostFreezesEveryHeroAndTheChargedShotTakesThreeTimes) {
+    {
+        Boss3Fight f;
+        f.s.world.create<boss_test_hero>(10, 765);
+        f.b->skill_choice = 1;
+        ASSERT_TRUE(finish_cast(f, *f.b, eng::spr("s_enemy_3_boss_bing")));
+        EXPECT_EQ(f.s.count<O_debuff_bing>(), 2);
+        EXPECT_EQ(f.s.count<O_bullet_ice>(), 5);
+        EXPECT_EQ(f.s.first<TEXT>()->text_letter, "冰霜射击！");
+    }
+    {
+        Boss3Fight f;
+        f.b->skill_choice = 2;
+        f.b->skill_timer = 0;
+        f.b->attack_timer = f.b->attack_Maxtimer;
+        f.b->image_index = 0;
+        double before = f.g.player_hp;
+        while (f.b->skill_timer != 360) {
+            before = f.g.player_hp;
+            f.s.run(1);
+        }
+        const double dmg = f.b->damage;  // the roll of the frame the shot went
+        EXPECT_NEAR(before - f.g.player_hp, 3 * dmg, 1e-6);
+        EXPECT_EQ(f.s.count<O_bullet_power>(), 5);
+        ASSERT_TRUE(f.s.first<player_critical_damage_box_text>());
+        EXPECT_NEAR(f.s.first<player_critical_damage_box_text>()->damage_text, 3 * dmg, 1e-6);
+    }
+}
+
+TEST(Boss3, ShieldEvery1200FramesAndTheFlagFollowsTheShieldsThatStand) {
+    Boss3Fight f;
+    f.b->skill_timer = 1e9;
+    f.s.run(1199);
+    EXPECT_EQ(f.s.count<O_buff_fantan>(), 0);
+    f.s.run(1);
+    ASSERT_EQ(f.s.count<O_buff_fantan>(), 1);
+    EXPECT_EQ(f.b->fantan, 1);
+    // An enrage now brings the next shield 200 frames later while the first still stands.
+    f.b->hp = f.b->max_hp * 0.3;
+    f.s.run(200);
+    EXPECT_EQ(f.s.count<O_buff_fantan>(), 2);
+    f.s.run(101);  // the first goes; the second still stands
+    EXPECT_EQ(f.s.count<O_buff_fantan>(), 1);
+    EXPECT_EQ(f.b->fantan, 1);
+    f.s.run(200);
+    EXPECT_EQ(f.s.count<O_buff_fantan>(), 0);
+    EXPECT_EQ(f.b->fantan, 0);
+}
+
+TEST(Boss3, PodsAtMostTwoBreakAfterTenHitsHealAndRelease) {
+    Boss3Fight f;
+    f.b->skill_timer = 1e9;
+    f.s.run(300 * 3 + 60);
+    EXPECT_EQ(f.s.count<O_bg3_8>(), 2);
+    O_bg3_8* pod = f.s.first<O_bg3_8>();
+    pod->enemy_num = 1;
+    EXPECT_EQ(pod->dunqiang, 1);
+    EXPECT_EQ(pod->enemy_number, -1);
+    f.b->hp = f.b->max_hp / 2;
+    for (int i = 0; i < 9; ++i) pod->hp -= 1;  // a shield wall takes 1 a hit
+    f.s.run(1);
+    EXPECT_EQ(pod->can_zhiliao, 1);
+    const int monsters = f.s.count<boss_test_monster>();
+    pod->hp -= 1;
+    f.s.run(1);
+    EXPECT_EQ(pod->can_zhiliao, 0);
+    EXPECT_NEAR(f.b->hp, f.b->max_hp * 0.6, f.b->max_hp * 0.011);  // 10 %, and the glow heals nothing
+    EXPECT_EQ(f.s.count<boss_test_monster>(), monsters + 3);
+    EXPECT_EQ(f.g.target_enemy.get(f.s.world), f.b);
+}
+
+TEST(Boss3, DeathClearsThePodsAndGivesOneVictoryBanner) {
+    Boss3Fight f;
+    f.b->skill_timer = 1e9;
+    f.s.run(300 * 2 + 60);
+    ASSERT_GE(f.s.count<O_bg3_8>(), 1);
+    f.b->hp = 0;
+    f.s.run(2);
+    EXPECT_EQ(f.s.count<enemy_father>(), 0);
+    EXPECT_EQ(f.s.count<win_effect>(), 1);
+}
+TEST(BossRoom, EachBannerBringsItsDungeonsBoss) {
+    const eng::ObjectType* bosses[] = {&enemy_1_boss::static_type(), &enemy_2_boss::static_type(),
+                                       &enemy_3_boss::static_type()};
+    for (int d = 1; d <= 3; ++d) {
+        BossRoom room(d);
+        room.s.run(400);
+        ASSERT_EQ(room.s.count<BOSS_FATHER>(), 1) << d;
+        EXPECT_EQ(&room.s.first<BOSS_FATHER>()->type(), bosses[d - 1]);
+    }
+}

@@ -8,10 +8,12 @@
 
 #include "enemies/boss_1.h"
 #include "enemies/boss_2.h"
+#include "enemies/boss_3.h"
 #include "engine/files.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
 #include "heroes/player_father.h"
+#include "runs/doors.h"
 #include "runs/keys.h"
 #include "runs/map.h"
 #include "shell/display.h"
@@ -64,6 +66,9 @@ void shoot(int dungeon, const char* file, Fight fight, double hp_share) {
     g.mouse = key;
     key->tap();
     g.player_hp = g.player_max_hp = g.player_hp_buff = 1e9;  // the bar keeps the maximum at the bonus
+    // Straight into the boss room: the map the key laid out makes way for a boss cell on the centre spot.
+    w.destroy_all<door_father>();
+    w.destroy_all<map_father>();
     auto* cell = w.create<key1_boss>(272, 352);
     cell->restart = 0;  // stands on the centre spot already, as after the map's placement
     // The map's walls tell a cell that it is shown; this cell stands alone here.
@@ -130,6 +135,24 @@ TEST(SdlBoss, Boss2ArenaMidFight) {
             into_cast(w, b);
         },
         0.45);
+}
+
+TEST(SdlBoss, Boss3ArenaMidFight) {
+    shoot<enemy_3_boss>(
+        3, "boss_3_arena.png",
+        [](eng::World& w, enemy_3_boss& b) {
+            b.skill_timer = 1e9;
+            for (int f = 0; f < 700; ++f) {
+                b.x = std::clamp(b.x, 150.0, 400.0);
+                b.y = std::clamp(b.y, 300.0, 460.0);
+                w.tick(false);
+            }
+            w.create<O_buff_fantan>(b.x, b.y)->image_xscale = 2;
+            w.first<O_buff_fantan>()->image_yscale = 2;
+            b.skill_choice = 2;
+            into_cast(w, b);
+        },
+        0.7);
 }
 
 }  // namespace

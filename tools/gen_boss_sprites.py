@@ -276,6 +276,83 @@ add("egg_dead", 6, 160, 200, 80, 110, shell, None, [24, 20, 136, 184], 0.25)
 add("egg_fuhuo", 8, 160, 200, 80, 110, egg([{"shape": "circle", "x": 80, "y": 100, "r": 76, "fill": "#7affb0", "alpha": 0.3}], tint=("#f0fff0", "#90c080")), {"kind": "flash", "amount": 0.3}, [24, 20, 136, 184], 0.25)
 
 
+
+# ---- boss 3: the poison witch-archer, hooded, with a great bow ----
+def boss3_body(extra=None, draw=0):
+    L = [
+        {"shape": "ellipse", "x": 10, "y": 50, "w": 36, "h": 6, "fill": "#000000", "alpha": 0.35},
+        {"shape": "poly", "points": [[16, 22], [40, 22], [46, 52], [10, 52]], "fill": ["#2a6a5a", "#10302a"], "outline": INK, "ow": 1.2},
+        {"shape": "rrect", "x": 20, "y": 20, "w": 16, "h": 18, "radius": 4, "fill": ["#7a4aa0", "#3a1a5a"], "outline": INK, "ow": 1},
+        {"shape": "poly", "points": [[28, 2], [40, 20], [16, 20]], "fill": ["#3a8a6a", "#1a4a3a"], "outline": INK, "ow": 1.2},
+        {"shape": "circle", "x": 28, "y": 17, "r": 6, "fill": "#1a0e22"},
+        {"shape": "circle", "x": 25.5, "y": 17, "r": 1.3, "fill": "#7aff6a"},
+        {"shape": "circle", "x": 30.5, "y": 17, "r": 1.3, "fill": "#7aff6a"},
+        # bow and string
+        {"shape": "arc", "x": 14 - draw, "y": 30, "r": 16, "a0": 100, "a1": 260, "width": 2.2, "fill": "#c8a060"},
+        {"shape": "line", "points": [[11 - draw, 14.5], [18 + draw, 30], [11 - draw, 45.5]], "width": 0.8, "fill": "#f0f0e0"},
+        {"shape": "line", "points": [[4, 30], [26, 30]], "width": 1.2, "fill": "#8ad060", "frames": [0, 1, 2, 3]},
+        {"shape": "poly", "points": [[1, 30], [5, 28], [5, 32]], "fill": "#7aff6a"},
+    ]
+    if extra: L += extra
+    return L
+add("s_enemy_3_boss", 8, 56, 56, 28, 34, boss3_body(), {"kind": "bob", "amount": 0.8}, [14, 4, 42, 54], 0.15)
+add("s_enemy_3_boss_attack", 8, 56, 56, 28, 34, boss3_body([{"shape": "circle", "x": 6, "y": 30, "r": 5, "fill": "#7aff6a", "alpha": 0.5, "frames": [4, 5, 6, 7]}], draw=1), {"kind": "swing", "amount": 3}, [14, 4, 42, 54], 0.2)
+def glow3(col, glyph):
+    return [{"shape": "arc", "x": 28, "y": 30, "r": 25, "width": 1.5, "fill": col, "alpha": 0.7},
+            {"shape": "text", "x": 46, "y": 8, "text": glyph, "size": 9, "color": col, "outline": INK, "ow": 1}]
+add("s_enemy_3_boss_bing", 10, 56, 56, 28, 34, boss3_body(glow3("#9ae0ff", "冰") + [{"shape": "star", "x": 6, "y": 30, "r": 5, "n": 6, "fill": "#dff6ff"}], draw=2), {"kind": "flash", "amount": 0.2}, [14, 4, 42, 54], 0.125)
+add("s_enemy_3_boss_juneng", 10, 56, 56, 28, 34, boss3_body(glow3("#ffb040", "聚") + [{"shape": "circle", "x": 6, "y": 30, "r": 5, "fill": "#ffd080"}], draw=2), {"kind": "flash", "amount": 0.25}, [14, 4, 42, 54], 0.125)
+cast_bar("s_enemy_3_boss_bing_bar", "#9ae0ff")
+cast_bar("s_enemy_3_boss_juneng_bar", "#ffb040")
+add("O_buff_fantan", 6, 64, 64, 32, 36, [
+    {"shape": "circle", "x": 32, "y": 32, "r": 30, "fill": ["#fff0b0", "#c08a20"], "alpha": 0.22},
+    {"shape": "arc", "x": 32, "y": 32, "r": 29, "width": 2.5, "fill": "#ffe080"},
+    {"shape": "star", "x": 32, "y": 6, "r": 5, "n": 4, "fill": "#fffbe0", "rot": 60},
+    {"shape": "text", "x": 32, "y": 32, "text": "反", "size": 14, "color": "#ffe080", "alpha": 0.6},
+], {"kind": "pulse", "amount": 0.05})
+for n, col, shape in (("O_bullet_poison", "#7aff6a", "#2a8a2a"), ("O_bullet_ice", "#dff6ff", "#4aa0e0"), ("O_bullet_power", "#ffd080", "#e05a10")):
+    add(n, 1, 16, 8, 8, 4, [
+        {"shape": "ellipse", "x": 0, "y": 1, "w": 12, "h": 6, "fill": [shape, col, "h"], "alpha": 0.6},
+        {"shape": "poly", "points": [[16, 4], [10, 1], [10, 7]], "fill": col, "outline": INK, "ow": 0.6},
+    ])
+add("O_bg3_1", 8, 40, 56, 20, 40, [
+    {"shape": "ellipse", "x": 4, "y": 46, "w": 32, "h": 8, "fill": "#000000", "alpha": 0.35},
+    {"shape": "rrect", "x": 10, "y": 22, "w": 20, "h": 28, "radius": 3, "fill": ["#5a6a7a", "#2a323a"], "outline": INK, "ow": 1.2},
+    {"shape": "ellipse", "x": 4, "y": 16, "w": 32, "h": 10, "fill": ["#6a7a8a", "#3a4a5a"], "outline": INK, "ow": 1.2},
+    {"shape": "ellipse", "x": 8, "y": 17, "w": 24, "h": 7, "fill": "#6affc0", "alpha": 0.85},
+    {"shape": "circle", "x": 20, "y": 8, "r": 5, "fill": "#b0ffe0", "alpha": 0.6, "dy": -0.5},
+], {"kind": "flash", "amount": 0.15}, [4, 4, 36, 54], 0.2)
+add("O_bg3_1_effect", 8, 160, 160, 80, 80, [
+    {"shape": "arc", "x": 80, "y": 80, "r": 30, "width": 6, "fill": "#6affc0", "alpha": 0.7},
+    {"shape": "circle", "x": 80, "y": 80, "r": 20, "fill": "#b0ffe0", "alpha": 0.25},
+], {"kind": "pulse", "amount": 0.9}, speed=0.2)
+L = [{"shape": "ellipse", "x": 4, "y": 30, "w": 24, "h": 5, "fill": "#000000", "alpha": 0.35}]
+for i in range(10):
+    h = 6 + 2.4 * i
+    L += [{"shape": "ellipse", "x": 6, "y": 33 - h, "w": 20, "h": h, "fill": ["#a0e070", "#3a6a20"], "outline": INK, "ow": 1, "frames": [i]},
+          {"shape": "ellipse", "x": 11, "y": 35 - h, "w": 10, "h": max(2, h / 3), "fill": "#e0ffc0", "alpha": 0.5, "frames": [i]}]
+L.append({"shape": "arc", "x": 16, "y": 20, "r": 13, "width": 1.2, "fill": "#ffe080", "alpha": 0.8, "frames": [9]})
+add("BG_3_9_1", 10, 32, 36, 16, 28, L, None, [4, 4, 28, 34], 0.25)
+add("BG_3_9_2", 6, 32, 36, 16, 28, [
+    {"shape": "poly", "points": [[6, 34], [10, 20], [16, 26], [22, 18], [26, 34]], "fill": ["#a0e070", "#3a6a20"], "outline": INK, "ow": 1},
+    {"shape": "circle", "x": 16, "y": 14, "r": 3, "fill": "#e0ffc0", "dy": -2, "dx": -1.5},
+    {"shape": "circle", "x": 16, "y": 14, "r": 3, "fill": "#e0ffc0", "dy": -2, "dx": 1.5},
+], None, [4, 4, 28, 34], 0.25)
+L = [{"shape": "rrect", "x": 0, "y": 0, "w": 62, "h": 8, "radius": 3, "fill": "#1a1424", "outline": "#f6e6bd", "ow": 1}]
+for i in range(10):
+    L.append({"shape": "rrect", "x": 2, "y": 2, "w": 5.8 * (i + 1), "h": 4, "radius": 2, "fill": "#a0e070", "frames": [i]})
+add("enemy_skill_bar6", 10, 62, 8, 0, 0, L)
+add("O_debuff_bing", 8, 40, 40, 20, 20, [
+    {"shape": "poly", "points": [[20, 2], [26, 14], [38, 20], [26, 26], [20, 38], [14, 26], [2, 20], [14, 14]], "fill": ["#eaffff", "#6ab0e0"], "outline": "#2a5a8a", "ow": 1.5, "alpha": 0.85},
+    {"shape": "star", "x": 20, "y": 20, "r": 6, "n": 6, "fill": "#ffffff"},
+], {"kind": "pulse", "amount": 0.08}, speed=0.25)
+add("O_debuff_du", 8, 80, 60, 40, 30, [
+    {"shape": "ellipse", "x": 6, "y": 14, "w": 68, "h": 38, "fill": ["#9aff6a", "#2a7a2a"], "alpha": 0.55},
+    {"shape": "circle", "x": 26, "y": 22, "r": 12, "fill": "#7ae05a", "alpha": 0.5, "dx": 0.8},
+    {"shape": "circle", "x": 54, "y": 28, "r": 10, "fill": "#7ae05a", "alpha": 0.5, "dx": -0.8},
+    {"shape": "text", "x": 40, "y": 32, "text": "毒", "size": 16, "color": "#1a4a10", "alpha": 0.8},
+], {"kind": "bob", "amount": 2})
+
 # The boss sprites of the sprite table, one entry a line, painted by the game at start-up.
 path = __import__("os").path.join(__import__("os").path.dirname(__file__), "..", "assets", "sprites", "2500_bosses.json")
 with open(path, "w") as f:
