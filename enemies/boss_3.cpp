@@ -125,8 +125,8 @@ void boss_3_skill(enemy_3_boss& self) {
         self.cast_show(eng::spr("s_enemy_3_boss_bing"), eng::spr("s_enemy_3_boss_bing_bar"), "boss_3_lagong",
                        "冰霜射击！");
     } else if (self.skill_choice == 2) {
-        self.cast_show(eng::spr("s_enemy_3_boss_juneng"), eng::spr("s_enemy_3_boss_juneng_bar"), "boss_3_lagong",
-                       "聚能射击！");
+        self.cast_show(eng::spr("s_enemy_3_boss_juneng"), eng::spr("s_enemy_3_boss_juneng_bar"),
+                       "boss_3_lagong", "聚能射击！");
     } else {
         self.set_speed(0);
         self.bei_daduan = 0;
