@@ -1,4 +1,6 @@
 // fiverows: the window, or a headless run for tests, tools and anyone without a display.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +10,11 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/headless.h"
 #include "engine/null_canvas.h"
+#include "engine/numbers.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
@@ -24,29 +28,31 @@ const char* kUsage =
     "\n"
     "  --headless         run without a window (no display needed)\n"
     "  --frames N         frames to run headless (60 a second)\n"
-    "  --seed S           seed of the random generator (default 1)\n"
+    "  --seed S           seed of the random generator, a whole number 0 or more; by default a\n"
+    "                     window seeds from the clock, so that two games differ, and a headless\n"
+    "                     run uses 1, so that a script replays the same\n"
     "  --data-dir DIR     where the save files are read and written\n"
     "                     (default $XDG_DATA_HOME/fiverows or ~/.local/share/fiverows)\n"
     "  --script FILE      input by frame: FRAME press|move|release X Y, FRAME tap X Y,\n"
     "                     FRAME drag X1 Y1 X2 Y2 [STEPS]\n"
     "  --screenshot FILE  the last frame as a PNG (offscreen renderer)\n"
-    "  --dump FILE        the state after the last frame as JSON\n";
+    "  --dump FILE        the state after the last frame as JSON\n"
+    "\n"
+    "--frames, --script, --screenshot and --dump need --headless.\n";
 
 struct Options {
     bool headless = false;
     long long frames = -1;
     uint64_t seed = 1;
+    bool seed_given = false;
+    bool data_dir_given = false;
     std::string data_dir, script, screenshot, dump;
+    std::vector<std::string> headless_only;  // the options given that need --headless
 };
 
-bool parse_whole(const std::string& s, long long& out) {
-    try {
-        size_t used = 0;
-        out = std::stoll(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+int usage_error(const std::string& message) {
+    std::fprintf(stderr, "fiverows: %s\n(fiverows --help lists the options)\n", message.c_str());
+    return 1;
 }
 
 int parse_args(int argc, char** argv, Options& o) {
@@ -58,35 +64,68 @@ int parse_args(int argc, char** argv, Options& o) {
             return true;
         };
         std::string v;
+        int64_t n = 0;
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
-            long long n;
-            if (!value(v) || !parse_whole(v, n) || n < 0)
-                return std::fputs("--frames needs a whole number\n", stderr), 1;
+            if (!value(v) || !eng::parse_whole(v, n) || n < 0)
+                return usage_error("--frames needs a whole number of frames, 0 or more");
             o.frames = n;
+            o.headless_only.push_back(a);
         } else if (a == "--seed") {
-            long long n;
-            if (!value(v) || !parse_whole(v, n))
-                return std::fputs("--seed needs a whole number\n", stderr), 1;
+            if (!value(v) || !eng::parse_whole(v, n) || n < 0)
+                return usage_error("--seed needs a whole number, 0 or more");
             o.seed = static_cast<uint64_t>(n);
+            o.seed_given = true;
         } else if (a == "--data-dir") {
-            if (!value(o.data_dir)) return std::fputs("--data-dir needs a folder\n", stderr), 1;
+            if (!value(o.data_dir) || o.data_dir.empty()) return usage_error("--data-dir needs a folder");
+            o.data_dir_given = true;
         } else if (a == "--script") {
-            if (!value(o.script)) return std::fputs("--script needs a file\n", stderr), 1;
+            if (!value(o.script) || o.script.empty()) return usage_error("--script needs a file");
+            o.headless_only.push_back(a);
         } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return std::fputs("--screenshot needs a file\n", stderr), 1;
+            if (!value(o.screenshot) || o.screenshot.empty()) return usage_error("--screenshot needs a file");
+            o.headless_only.push_back(a);
         } else if (a == "--dump") {
-            if (!value(o.dump)) return std::fputs("--dump needs a file\n", stderr), 1;
+            if (!value(o.dump) || o.dump.empty()) return usage_error("--dump needs a file");
+            o.headless_only.push_back(a);
         } else {
-            std::fprintf(stderr, "unknown option %s\n%s", a.c_str(), kUsage);
-            return 1;
+            return usage_error("unknown option " + a);
         }
     }
+    if (!o.headless && !o.headless_only.empty())
+        return usage_error(o.headless_only.front() + " needs --headless");
     return -1;
+}
+
+// Writes all of `bytes` to `path`; false when any of it did not reach the file (a full disk too).
+bool write_whole(const std::string& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    return std::fclose(f) == 0 && ok;
+}
+
+// The renderer writes its PNG where it likes; the picture goes to its file through a write that is
+// checked to the last byte.
+bool save_screenshot(eng::sdl::Display& display, const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path tmp =
+        fs::temp_directory_path(ec) / ("fiverows-shot-" + std::to_string(::getpid()) + ".png");
+    bool ok = display.save_png(tmp.string());
+    if (ok) {
+        std::ifstream in(tmp, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        ok = in.good() && !bytes.str().empty() && write_whole(path, bytes.str());
+    }
+    fs::remove(tmp, ec);
+    return ok;
 }
 
 std::string start_room() {
@@ -95,20 +134,17 @@ std::string start_room() {
 }
 
 int run_headless(const Options& o) {
-    if (o.frames < 0) {
-        std::fputs("--headless needs --frames N\n", stderr);
-        return 1;
-    }
+    if (o.frames < 0) return usage_error("--headless needs --frames N");
+    // The first frame is drawn at the end of the first tick: there is no picture before it.
+    if (o.frames == 0 && !o.screenshot.empty()) return usage_error("--screenshot needs --frames 1 or more");
     eng::Script script;
     if (!o.script.empty()) {
-        std::ifstream in(o.script);
-        if (!in) {
-            std::fprintf(stderr, "cannot read script %s\n", o.script.c_str());
+        std::string text, why;
+        if (!eng::read_script_file(o.script, text, why)) {
+            std::fprintf(stderr, "fiverows: cannot read script %s: %s\n", o.script.c_str(), why.c_str());
             return 1;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        script = eng::parse_script(ss.str());
+        script = eng::parse_script(text, o.frames);
         if (script.error_line) {
             std::fprintf(stderr, "%s:%d: %s\n", o.script.c_str(), script.error_line, script.error.c_str());
             return 2;
@@ -136,17 +172,13 @@ int run_headless(const Options& o) {
         const bool draw = display ? f == o.frames - 1 : true;
         world.tick(draw);
     }
-    if (display && !display->save_png(o.screenshot)) {
-        std::fprintf(stderr, "cannot write %s\n", o.screenshot.c_str());
+    if (display && !save_screenshot(*display, o.screenshot)) {
+        std::fprintf(stderr, "fiverows: cannot write the screenshot %s\n", o.screenshot.c_str());
         return 1;
     }
-    if (!o.dump.empty()) {
-        std::ofstream out(o.dump, std::ios::binary);
-        out << eng::dump_json(world) << "\n";
-        if (!out) {
-            std::fprintf(stderr, "cannot write %s\n", o.dump.c_str());
-            return 1;
-        }
+    if (!o.dump.empty() && !write_whole(o.dump, eng::dump_json(world) + "\n")) {
+        std::fprintf(stderr, "fiverows: cannot write the dump %s\n", o.dump.c_str());
+        return 1;
     }
     return 0;
 }
@@ -160,7 +192,10 @@ int run_window(const Options& o) {
     }
     auto audio = eng::sdl::open_audio();
     eng::Files files(o.data_dir.empty() ? eng::Files::default_dir() : o.data_dir);
-    eng::World world({&display->canvas(), audio.get(), &files}, o.seed);
+    const uint64_t seed =
+        o.seed_given ? o.seed
+                     : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    eng::World world({&display->canvas(), audio.get(), &files}, seed);
     if (!world.enter_room(start_room())) return 1;
 
     // Fixed 60 Hz logic; after a stall at most a few frames are caught up, then time is let go.

@@ -1,14 +1,26 @@
 #include "engine/headless.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/numbers.h"
 #include "engine/world.h"
 
 namespace eng {
 
 namespace {
+
+// A bad token is quoted in the error, but never more than a line's worth of it.
+std::string quote(const std::string& tok) {
+    constexpr size_t most = 80;
+    return "'" + (tok.size() > most ? tok.substr(0, most) + "..." : tok) + "'";
+}
+
 bool parse_num(std::istringstream& ls, double& v) {
     std::string tok;
     if (!(ls >> tok)) return false;
@@ -20,10 +32,16 @@ bool parse_num(std::istringstream& ls, double& v) {
         return false;
     }
 }
+
 }  // namespace
 
-Script parse_script(const std::string& text) {
+Script parse_script(const std::string& text, int64_t frames) {
     Script s;
+    if (text.size() > max_script_bytes) {
+        s.error_line = 1;
+        s.error = "the script is larger than " + std::to_string(max_script_bytes) + " bytes";
+        return s;
+    }
     std::istringstream in(text);
     std::string line;
     int lineno = 0;
@@ -40,13 +58,11 @@ Script parse_script(const std::string& text) {
             return s;
         };
         int64_t frame = 0;
-        try {
-            size_t used = 0;
-            frame = std::stoll(first, &used);
-            if (used != first.size() || frame < 0) return fail("a frame number must come first");
-        } catch (...) {
-            return fail("a frame number must come first");
-        }
+        if (!parse_whole(first, frame) || frame < 0)
+            return fail("a frame number must come first, not " + quote(first));
+        if (frame > frames)
+            return fail("frame " + std::to_string(frame) + " is past the run's " + std::to_string(frames) +
+                        " frames");
         std::string kind;
         if (!(ls >> kind)) return fail("an event must follow the frame");
         double a, b, c, d;
@@ -65,15 +81,12 @@ Script parse_script(const std::string& text) {
             int64_t steps = 10;
             std::string st;
             if (ls >> st) {
-                try {
-                    size_t used = 0;
-                    steps = std::stoll(st, &used);
-                    if (used != st.size() || steps < 1 || steps > 100000)
-                        return fail("STEPS must be 1 or more");
-                } catch (...) {
-                    return fail("STEPS must be a whole number");
-                }
+                if (!parse_whole(st, steps)) return fail("STEPS must be a whole number, not " + quote(st));
+                if (steps < 1 || steps > max_drag_steps)
+                    return fail("STEPS must be 1 to " + std::to_string(max_drag_steps));
             }
+            if (s.events.size() + static_cast<size_t>(steps) + 2 > max_script_events)
+                return fail("the script has more than " + std::to_string(max_script_events) + " events");
             s.events.emplace(frame, PointerEvent{PointerEvent::Press, a, b});
             for (int64_t i = 1; i <= steps; ++i) {
                 const double t = static_cast<double>(i) / static_cast<double>(steps);
@@ -82,12 +95,42 @@ Script parse_script(const std::string& text) {
             }
             s.events.emplace(frame + steps + 1, PointerEvent{PointerEvent::Release, c, d});
         } else {
-            return fail("unknown event '" + kind + "'");
+            return fail("unknown event " + quote(kind));
         }
+        if (s.events.size() > max_script_events)
+            return fail("the script has more than " + std::to_string(max_script_events) + " events");
         std::string extra;
-        if (ls >> extra) return fail("unexpected '" + extra + "'");
+        if (ls >> extra) return fail("unexpected " + quote(extra));
     }
     return s;
+}
+
+bool read_script_file(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "is a folder, not a script";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return false;
+    }
+    // Read in pieces, so that an endless file (a device) stops at the cap instead of filling memory.
+    text.clear();
+    char buf[65536];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text.append(buf, static_cast<size_t>(in.gcount()));
+        if (text.size() > max_script_bytes) {
+            error = "is larger than " + std::to_string(max_script_bytes) + " bytes, more than any script";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        error = "cannot be read";
+        return false;
+    }
+    return true;
 }
 
 void deliver_script_frame(const Script& s, World& w, int64_t frame) {

@@ -28,7 +28,17 @@ struct Script {
     std::string error;
 };
 
-Script parse_script(const std::string& text);
+// What a script may ask, far above any real one: beyond these it is refused with its line number.
+constexpr size_t max_script_bytes = 4u << 20;
+constexpr int64_t max_drag_steps = 10000;
+constexpr size_t max_script_events = 1000000;
+
+// `frames` is the length of the run: a line whose FRAME lies past it is refused (a drag may go on
+// past the end by its steps).
+Script parse_script(const std::string& text, int64_t frames = int64_t{1} << 40);
+// The text of a script file; false, with the reason in `error`, for a folder, a file that cannot be
+// read, or one larger than any script.
+bool read_script_file(const std::string& path, std::string& text, std::string& error);
 // Hands the world every event scripted for the frame about to run.
 void deliver_script_frame(const Script& s, World& w, int64_t frame);
 

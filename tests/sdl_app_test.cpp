@@ -1,0 +1,143 @@
+// The app as a person or a tool drives it from the command line: what each way of calling it gives,
+// and what it says when the call is wrong.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "tests/sim.h"
+
+namespace {
+
+struct AppRun {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Runs the game with these arguments (already quoted for the shell) in a fresh data folder.
+AppRun run_app(const std::string& args, const std::string& dir) {
+    const std::string cmd = "cd " + dir + " && SDL_AUDIODRIVER=dummy timeout 120 " FIVEROWS_APP " " + args +
+                            " >" + dir + "/out.txt 2>" + dir + "/err.txt";
+    const int status = std::system(cmd.c_str());
+    AppRun r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = slurp(dir + "/out.txt");
+    r.err = slurp(dir + "/err.txt");
+    return r;
+}
+
+struct Folder {
+    std::string dir = sim::temp_dir();
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string put(const std::string& name, const std::string& text) {
+        std::ofstream(dir + "/" + name, std::ios::binary) << text;
+        return dir + "/" + name;
+    }
+};
+
+}  // namespace
+
+TEST(App, AHeadlessRunDumpsTheTitleRoom) {
+    Folder f;
+    const AppRun r = run_app("--headless --frames 60 --data-dir data --dump state.json", f.dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto j = nlohmann::json::parse(slurp(f.dir + "/state.json"));
+    EXPECT_EQ(j.at("room"), "title");
+    EXPECT_EQ(j.at("frame"), 60);
+}
+
+TEST(App, AScreenshotIsAPngOfTheRoomSize) {
+    Folder f;
+    const AppRun r = run_app("--headless --frames 3 --data-dir data --screenshot shot.png", f.dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string png = slurp(f.dir + "/shot.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto be32 = [&](size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 544);
+    EXPECT_EQ(be32(20), 1024);
+}
+
+TEST(App, HelpSaysHowTheSeedIsChosen) {
+    Folder f;
+    const AppRun r = run_app("--help", f.dir);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("seeds from the clock"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("uses 1"), std::string::npos) << r.out;
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_EQ(r.out.back(), '\n');
+}
+
+// Whole numbers read the same wherever they stand, with or without spaces around them.
+TEST(App, WholeNumbersParseOneWay) {
+    Folder f;
+    for (const char* frames : {"' 10'", "'10 '", "10"}) {
+        const AppRun r =
+            run_app(std::string("--headless --frames ") + frames + " --data-dir data --dump s.json", f.dir);
+        ASSERT_EQ(r.code, 0) << frames << r.err;
+        EXPECT_EQ(nlohmann::json::parse(slurp(f.dir + "/s.json")).at("frame"), 10) << frames;
+    }
+}
+
+// Each wrong call: its exit code and the words of its one message.
+TEST(App, WrongCallsSayWhatIsWrong) {
+    Folder f;
+    f.put("bad.txt", "1 tap 10 20\n# fine\n3 tapp 1 2\n");
+    f.put("far.txt", "9223372036854775800 tap 1 1\n");
+    f.put("near_end.txt", "70 tap 1 1\n");
+    f.put("long_drag.txt", "1 drag 0 0 10 10 100000\n");
+    f.put("long_token.txt", "1 " + std::string(10000, 'x') + "\n");
+    std::filesystem::create_directory(f.dir + "/folder.txt");
+    struct Case {
+        std::string args;
+        int code;
+        std::string says;
+    };
+    const std::string h = "--headless --data-dir data ";
+    const Case cases[] = {
+        {h + "--frames 30 --script bad.txt", 2, "bad.txt:3:"},
+        {h + "--frames 60 --script far.txt", 2, "far.txt:1: frame 9223372036854775800 is past"},
+        {h + "--frames 60 --script near_end.txt", 2, "past the run's 60 frames"},
+        {h + "--frames 60 --script long_drag.txt", 2, "STEPS must be 1 to 10000"},
+        {h + "--frames 60 --script long_token.txt", 2, "'" + std::string(80, 'x') + "...'"},
+        {h + "--frames 60 --script missing.txt", 1, "cannot read script missing.txt"},
+        {h + "--frames 60 --script folder.txt", 1, "is a folder"},
+        {h + "--frames 60 --script /dev/zero", 1, "larger than"},
+        {h + "--frames -1", 1, "--frames needs a whole number"},
+        {h + "--frames 1x", 1, "--frames needs a whole number"},
+        {h + "--frames 0 --screenshot s.png", 1, "--screenshot needs --frames 1 or more"},
+        {h + "--frames 2 --screenshot /dev/full", 1, "cannot write the screenshot /dev/full"},
+        {h + "--frames 2 --dump /dev/full", 1, "cannot write the dump /dev/full"},
+        {"--headless --frames 2 --data-dir ''", 1, "--data-dir needs a folder"},
+        {h + "--frames 2 --seed -3", 1, "--seed needs a whole number, 0 or more"},
+        {h + "--frames 2 --wat", 1, "unknown option --wat"},
+        {"--frames 10", 1, "--frames needs --headless"},
+        {"--script bad.txt", 1, "--script needs --headless"},
+        {"--dump s.json", 1, "--dump needs --headless"},
+        {"--screenshot s.png", 1, "--screenshot needs --headless"},
+    };
+    for (const Case& c : cases) {
+        const AppRun r = run_app(c.args, f.dir);
+        EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
+        EXPECT_LT(r.err.size(), 400u) << c.args;
+    }
+}
