@@ -244,7 +244,6 @@ bool Files::rename(const std::string& name, const std::string& to, std::string* 
         if (why) *why = sys_error(errno);
         return false;
     }
-    flush_dir(dir_);
     return true;
 }
 

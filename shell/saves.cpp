@@ -2,10 +2,13 @@
 #include "shell/saves.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/fields.h"
 #include "engine/numbers.h"
@@ -190,8 +193,107 @@ json snapshot_json(eng::World& w, const SnapshotTable& t) {
     return root;
 }
 
+namespace {
+
+// The keys of an element in the order the JSON encoder puts them (its objects are sorted maps),
+// "obj" among them as the index -1.
+const std::vector<int>& sorted_keys(const SnapshotTable& t) {
+    static std::unordered_map<const SnapshotTable*, std::vector<int>> cache;
+    auto [it, fresh] = cache.try_emplace(&t);
+    if (fresh) {
+        std::vector<int>& order = it->second;
+        order.push_back(-1);
+        for (size_t i = 0; i < t.keys.size(); ++i) order.push_back(static_cast<int>(i));
+        auto name = [&](int i) {
+            return i < 0 ? std::string_view("obj") : t.keys[static_cast<size_t>(i)].key;
+        };
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return name(a) < name(b); });
+    }
+    return it->second;
+}
+
+// Where each field key of a table lies inside an instance of one object: a field is a member, so its
+// place from the start of the instance is the same for every instance of that object.
+struct FieldPlace {
+    eng::FieldPtr::Kind kind = eng::FieldPtr::None;
+    std::ptrdiff_t offset = 0;
+};
+const std::vector<FieldPlace>& field_places(const SnapshotTable& t, const std::vector<Resolved>& keys,
+                                            eng::Instance& inst) {
+    static std::map<std::pair<const SnapshotTable*, const eng::ObjectType*>, std::vector<FieldPlace>> cache;
+    auto [it, fresh] = cache.try_emplace({&t, &inst.type()});
+    if (fresh) {
+        const FieldsOf fields(keys, inst);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const eng::FieldPtr f = keys[i].target.global ? eng::FieldPtr{} : fields.at(i);
+            it->second.push_back(
+                {f.kind, f ? static_cast<const char*>(f.p) - reinterpret_cast<const char*>(&inst) : 0});
+        }
+    }
+    return it->second;
+}
+
+// A number exactly as the JSON encoder spells it: whole numbers as integers, the rest in the shortest
+// form that reads back the same.
+void put_number(std::string& out, double v) {
+    char buf[64];
+    char* end;
+    if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0)
+        end = std::to_chars(buf, buf + sizeof buf, eng::to_whole<std::int64_t>(v)).ptr;
+    else
+        end = nlohmann::detail::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, end);
+}
+
+}  // namespace
+
+// The bytes of a snapshot file, written straight from the instances: the same text as encoding
+// snapshot_json, without building its maps on the tap's frame.
+std::string snapshot_text(eng::World& w, const SnapshotTable& t) {
+    const std::vector<Resolved> keys = resolve(w, t);
+    const std::vector<int>& order = sorted_keys(t);
+    std::string out = "{\"root\":[";
+    bool first_el = true;
+    if (const eng::ObjectType* family = eng::Registry::get().find(std::string(t.family))) {
+        w.each(*family, [&](eng::Instance& inst) {
+            const std::vector<FieldPlace>& places = field_places(t, keys, inst);
+            out += first_el ? "{" : ",{";
+            first_el = false;
+            bool first = true;
+            for (int k : order) {
+                if (k < 0) {
+                    out += first ? "\"obj\":\"" : ",\"obj\":\"";
+                    out += inst.object_name();
+                    out += '"';
+                    first = false;
+                    continue;
+                }
+                const size_t i = static_cast<size_t>(k);
+                eng::FieldPtr f = keys[i].global;
+                if (!keys[i].target.global && places[i].kind != eng::FieldPtr::None)
+                    f = {places[i].kind, reinterpret_cast<char*>(&inst) + places[i].offset};
+                if (!f) continue;
+                double v = f.get();
+                if (!std::isfinite(v))
+                    v = keys[i].target.global ? fresh_global(keys[i].target.name)
+                                              : fresh_field(inst.type(), keys[i].target.name);
+                if (!first) out += ',';
+                first = false;
+                out += '"';
+                out += keys[i].key->key;
+                out += "\":";
+                put_number(out, v);
+            }
+            out += '}';
+        });
+    }
+    out += "]}";
+    out.push_back('\0');
+    return out;
+}
+
 void snapshot_save(eng::World& w, const SnapshotTable& t) {
-    json_save_file(w, std::string(t.file), snapshot_json(w, t));
+    w.files().write(std::string(t.file), snapshot_text(w, t));
 }
 
 void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& t) {

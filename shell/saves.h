@@ -64,6 +64,9 @@ SaveTarget save_key_target(std::string_view key);
 
 // The file's JSON as the writer makes it from the current instances and globals.
 nlohmann::json snapshot_json(eng::World& w, const SnapshotTable& t);
+// The same file as its bytes on disk (its text and the zero byte), written straight from the
+// instances; what a save hands to the disk.
+std::string snapshot_text(eng::World& w, const SnapshotTable& t);
 void snapshot_save(eng::World& w, const SnapshotTable& t);
 // `at` is the instance whose position new instances are created at (the manager).
 void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& t);

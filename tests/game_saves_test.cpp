@@ -938,3 +938,20 @@ TEST(GameSaves, AnOlderSaveLoadsTheSame) {
     r.save_all();
     EXPECT_EQ(r.files(), files);
 }
+
+// The bytes a save hands to the disk are the text the JSON encoder makes of the same snapshot,
+// awkward numbers included.
+TEST(GameSaves, TheWrittenTextIsTheEncodedSnapshot) {
+    Room r;
+    r.s.run(2);
+    int n = 0;
+    for (const char* obj : {"O_equip_shield", "O_equip_cloth", "O_i_red", "SHIPIN_baoji", "player_zhanshi"}) {
+        ++n;
+        if (eng::Instance* i = r.s.world.create(obj, 0.1 + 0.2 * n, -1e-300 * n)) i->image_xscale = 1.0 / 3.0;
+    }
+    r.s.world.g().money = 9007199254740993.0;
+    r.s.world.g().blue = std::nan("");
+    r.s.first<O_key_1>()->x = 1e21;
+    for (const SnapshotTable* t : snapshot_tables())
+        EXPECT_EQ(snapshot_text(r.s.world, *t), snapshot_json(r.s.world, *t).dump() + '\0') << t->file;
+}

@@ -1,8 +1,12 @@
 // A whole save and a whole load of a full hub: every snapshot family, 25 things in the bag, five
 // heroes once their classes exist.
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -25,6 +29,7 @@ struct Hub {
                   .string()),
           files(dir),
           world({&canvas, &audio, &files}, 1) {
+        std::filesystem::create_directories(dir);
         world.enter_room("game");
         world.tick();
         const char* things[] = {"O_equip_shield", "O_equip_cloth", "O_i_red",       "O_i_potion1",
@@ -45,12 +50,63 @@ struct Hub {
     void load_all() { ::load_all(world, *world.first<GAME_MANAGER>()); }
 };
 
+// Another program writing to the same disk for as long as it stands: 512 MB at a time, flushed, over
+// and over, as a download or a copy would.
+class DiskWriter {
+public:
+    explicit DiskWriter(const std::string& dir) : file_(dir + "/other_program_data") {
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::setpgid(0, 0);
+            const std::string loop =
+                "while :; do dd if=/dev/zero of='" + file_ + "' bs=1M count=512 conv=fsync status=none; done";
+            ::execl("/bin/sh", "sh", "-c", loop.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::usleep(300000);  // let it get going
+    }
+    ~DiskWriter() {
+        if (pid_ > 0) {
+            ::kill(-pid_, SIGKILL);
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        std::error_code ec;
+        std::filesystem::remove(file_, ec);
+    }
+
+private:
+    std::string file_;
+    pid_t pid_ = -1;
+};
+
+// What a tap in the hub spends on its save: every file encoded and handed to the writer. Argument 1:
+// with another program writing to the disk meanwhile.
 void BM_SaveAll(benchmark::State& state) {
     Hub h;
-    for (auto _ : state) h.save_all();
+    std::optional<DiskWriter> other;
+    if (state.range(0)) other.emplace(h.dir);
+    for (auto _ : state) {
+        h.save_all();
+        state.PauseTiming();
+        h.files.wait();  // one save on the disk at a time, as taps come
+        state.ResumeTiming();
+    }
     state.counters["instances"] = static_cast<double>(h.world.all_instances().size());
 }
-BENCHMARK(BM_SaveAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAll)->ArgName("writer")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(60);
+
+// The same save until it is on the disk: what the writer thread spends, off the frame.
+void BM_SaveAllToDisk(benchmark::State& state) {
+    Hub h;
+    std::optional<DiskWriter> other;
+    if (state.range(0)) other.emplace(h.dir);
+    for (auto _ : state) {
+        h.save_all();
+        h.files.wait();
+    }
+}
+BENCHMARK(BM_SaveAllToDisk)->ArgName("writer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The same save without the files: what the game itself spends, apart from the disk's flushes.
 void BM_SaveAllEncodeOnly(benchmark::State& state) {

@@ -1,8 +1,9 @@
 // libFuzzer target: whatever bytes a save file may hold, the whole load of the game room reads them
-// without a crash, keeps the manager, and what it loaded saves again.
+// without a crash, keeps the manager, leaves every saved value inside the range the game gives it,
+// and what it loaded saves again.
 //
-// Built and run by tools/fuzz.sh (clang++ -fsanitize=fuzzer,address,undefined); not part of the
-// default build.
+// The fuzz_snapshot target of a build configured with -DFIVEROWS_FUZZ=ON and clang++; tools/fuzz.sh
+// builds and runs it.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -19,9 +20,12 @@
 namespace {
 
 struct Room {
-    std::string dir =
-        (std::filesystem::temp_directory_path() / ("fiverows-fuzz-" + std::to_string(std::random_device{}())))
-            .string();
+    // In memory where the system has it: moving a damaged file aside over the last one makes ext4
+    // flush it, which would take most of the fuzzer's time.
+    std::string dir = ((std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                  : std::filesystem::temp_directory_path()) /
+                       ("fiverows-fuzz-" + std::to_string(std::random_device{}())))
+                          .string();
     eng::NullCanvas canvas;
     eng::NullAudio audio;
     eng::Files files{dir};
@@ -36,6 +40,25 @@ struct Room {
         std::ofstream(dir + "/" + name, std::ios::binary | std::ios::trunc) << bytes;
     }
 };
+
+// Every value a writer takes from the loaded instances stands inside its key's range: what a file
+// brought in passed the range, and everything else is a creation value of the game's own.
+void check_ranges(eng::World& w) {
+    for (const SnapshotTable* t : snapshot_tables()) {
+        const nlohmann::json doc = snapshot_json(w, *t);
+        for (const nlohmann::json& el : doc.at("root"))
+            for (const SaveKey& k : t->keys) {
+                auto it = el.find(k.key);
+                if (it == el.end()) continue;
+                const double v = it->get<double>();
+                if (!k.range.holds(v)) {
+                    std::fprintf(stderr, "%s: %s = %g is outside its range\n", std::string(t->file).c_str(),
+                                 std::string(k.key).c_str(), v);
+                    __builtin_trap();
+                }
+            }
+    }
+}
 
 }  // namespace
 
@@ -54,11 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const GAME_MANAGER* at = w.first<GAME_MANAGER>();
     if (!at) __builtin_trap();
     load_all(w, *at);
+    check_ranges(w);
     w.tick(false);
     if (w.count<GAME_MANAGER>() != 1) __builtin_trap();
     for (const SnapshotTable* t : snapshot_tables()) {
         const std::string text = snapshot_json(w, *t).dump();
         if (!nlohmann::json::accept(text)) __builtin_trap();
+        if (snapshot_text(w, *t) != text + '\0') __builtin_trap();
     }
     return 0;
 }
