@@ -64,8 +64,8 @@ class BG_ui_6 : public fbbg_father {
     OBJECT(BG_ui_6, fbbg_father)
 };
 
-// Camp pieces: the campfire (tz_bg1), the backdrop (tz_bg2), the tents (tz_bg3) and the old oak the
-// camp chest hangs from (tz_bg4).
+// Camp pieces: the campfire (tz_bg1), the backdrop (tz_bg2) and the old oak the camp chest hangs from
+// (tz_bg4); the hint keeper tz_bg3 stands with the levelling ground.
 class tz_bg1 : public tzbg_father {
     OBJECT(tz_bg1, tzbg_father)
 public:
@@ -75,9 +75,6 @@ class tz_bg2 : public tzbg_father {
     OBJECT(tz_bg2, tzbg_father)
 public:
     void create() override;
-};
-class tz_bg3 : public tzbg_father {
-    OBJECT(tz_bg3, tzbg_father)
 };
 class tz_bg4 : public tzbg_father {
     OBJECT(tz_bg4, tzbg_father)
