@@ -11,6 +11,7 @@ REGISTER_OBJECT(O_debuff_xuanyun)
 REGISTER_OBJECT(O_debuff_bing)
 REGISTER_OBJECT(O_debuff_du)
 COLLIDES(O_debuff_bing, Player_father)
+COLLIDES(O_debuff_xuanyun, Player_father)
 
 void O_debuff_xuanyun::create() {
     sprite_index = eng::spr("O_debuff_xuanyun");
@@ -23,6 +24,15 @@ void O_debuff_xuanyun::create() {
 void O_debuff_xuanyun::step() {
     timer -= 1;
     if (timer <= 0) world().destroy(this);
+}
+
+void O_debuff_xuanyun::collision(eng::Instance& other) {
+    static_cast<Player_father&>(other).player_debuff_xuanyun = 1;
+}
+
+// The first stun to end frees its hero; one still touching it stuns it again on its next contact.
+void O_debuff_xuanyun::destroy() {
+    if (Player_father* h = world().nearest<Player_father>(x, y)) h->player_debuff_xuanyun = 0;
 }
 
 void O_debuff_bing::create() {

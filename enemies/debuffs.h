@@ -10,6 +10,8 @@ public:
     FIELDS(timer)
     void create() override;
     void step() override;
+    void collision(eng::Instance& other) override;
+    void destroy() override;
 };
 
 // The freeze: takes a share of the attack speed of the hero it covers while it touches it.

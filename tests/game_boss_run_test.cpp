@@ -1,0 +1,107 @@
+// Whole key runs of dungeons 1 to 3, headless: from a fresh start through the map's doors and monster
+// rooms to the boss door, the banner, the boss fight fought by a hero, the victory and the return
+// door back to the hub.
+#include <gtest/gtest.h>
+
+#include "enemies/boss_father.h"
+#include "enemies/boss_room.h"
+#include "enemies/enemy_father.h"
+#include "engine/sprites.h"
+#include "heroes/hero_classes.h"
+#include "runs/doors.h"
+#include "runs/keys.h"
+#include "runs/map.h"
+#include "runs/victory.h"
+#include "shell/globals.h"
+#include "shell/hub_scene.h"
+#include "tests/sim.h"
+
+namespace {
+
+// A monster of the room tables: it stands, and dies as a common enemy does, with its energy.
+class boss_run_monster : public enemy_xiaoguai_father {
+    OBJECT(boss_run_monster, enemy_xiaoguai_father)
+public:
+    void create() override {
+        sprite_index = eng::spr("BG1_5_slider");
+        hp = max_hp = 200;
+        enemy_number = 20;  // a heavy monster: ten of them open the boss door
+    }
+    void step() override {
+        if (g().zhandou_restart == 0) world().destroy(this);
+    }
+    void end_step() override {
+        if (hp <= 0) world().destroy(this);
+    }
+    void destroy() override {
+        if (hp <= 0) g().guaiwu_nengliang += 0.5 * enemy_number;
+    }
+};
+REGISTER_OBJECT(boss_run_monster)
+
+class BossRun : public ::testing::TestWithParam<int> {};
+
+TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
+    const int dungeon = GetParam();
+    sim::Sim s(3);
+    ASSERT_TRUE(s.world.enter_room("game"));
+    Globals& g = s.world.g();
+    s.run(1);
+    s.world.destroy_all<first_game_father>();
+    auto* hero = s.world.create<player_zhanshi>(10, 701);
+    hero->date = 1;
+    for (int k = 0; k < 9; ++k) g.enemy_table(static_cast<EnemyGroup>(dungeon - 1))[k] = &boss_run_monster::static_type();
+    s.run(2);
+    const double level = g.key_level;
+    O_key_father* key = key_of(s.world, dungeon);
+    ASSERT_TRUE(key);
+    s.tap(*key);
+    s.tap(*key);
+    ASSERT_EQ(g.zhandou_restart, 1);
+    // A blessed warrior and a party bonus that outlasts the boss, so the fight is short and won.
+    hero->buff_minatk = hero->buff_maxatk = 600;
+    g.player_hp_buff = 1e6;
+    s.run(1);
+    g.player_hp = g.player_max_hp;
+
+    int doors_taken = 0, frames = 0;
+    bool boss_seen = false, banner_seen = false;
+    while (!s.world.exists<door_back>() && frames < 60000) {
+        s.run(1);
+        ++frames;
+        boss_seen |= s.world.exists<BOSS_FATHER>();
+        banner_seen |= s.world.exists<boss_letter_lead_father>();
+        if (s.world.exists<door_back>()) break;
+        if (!s.world.exists<door_father>() || s.world.exists<enemy_father>()) continue;
+        // The boss door once the energy is full; else any door, the seeded generator choosing.
+        door_father* pick = nullptr;
+        if (g.guaiwu_nengliang >= 100) pick = s.world.first<door_boss>();
+        if (!pick) {
+            std::vector<door_father*> doors;
+            s.world.each<door_father>([&](door_father& d) {
+                if (!d.is_a<door_boss>()) doors.push_back(&d);
+            });
+            if (doors.empty()) continue;
+            pick = doors[static_cast<size_t>(s.world.rng().irandom(0, static_cast<int64_t>(doors.size()) - 1))];
+        }
+        s.tap(*pick);
+        frames += 2;
+        ++doors_taken;
+    }
+    EXPECT_GT(doors_taken, 1);
+    EXPECT_TRUE(banner_seen);
+    EXPECT_TRUE(boss_seen);
+    ASSERT_TRUE(s.world.exists<door_back>()) << "after " << frames << " frames, energy " << g.guaiwu_nengliang;
+    EXPECT_FALSE(s.world.exists<enemy_father>());
+    EXPECT_GT(g.key_level, level);
+    s.tap(*s.first<door_back>());
+    s.run(2);
+    EXPECT_EQ(g.zhandou_restart, 0);
+    EXPECT_FALSE(s.world.exists<map_father>());
+    EXPECT_FALSE(s.world.exists<arena_father>()) << "the arena leaves with the run";
+    for (int n = 1; n <= 5; ++n) EXPECT_NE(key_of(s.world, n), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dungeons, BossRun, ::testing::Values(1, 2, 3));
+
+}  // namespace
