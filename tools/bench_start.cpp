@@ -1,8 +1,9 @@
 // How soon the title shows and how much memory the windowed game holds: the app's window path
 // (a window, the mixer, the title room), timed from main() to the first frame presented, then
-// FRAMES more frames at full speed. Without a display, run it with SDL_VIDEODRIVER=offscreen; on one
+// FRAMES more frames at full speed, with a tap at (X, Y) on frame 10 when given (the title's start
+// button takes it into the hub). Without a display, run it with SDL_VIDEODRIVER=offscreen; on one
 // core with taskset -c 0.
-//   bench_start [FRAMES]
+//   bench_start [FRAMES [X Y]]
 #include <sys/resource.h>
 
 #include <chrono>
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     using clock = std::chrono::steady_clock;
     const auto t0 = clock::now();
     const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 0;
+    const bool tap = argc > 3;
+    const double tx = tap ? std::strtod(argv[2], nullptr) : 0, ty = tap ? std::strtod(argv[3], nullptr) : 0;
     std::string err;
     auto display = eng::sdl::Display::open_window("Five Rows", err);
     if (!display) {
@@ -48,9 +51,13 @@ int main(int argc, char** argv) {
     std::printf("first frame presented after %.1f ms, peak memory %.1f MiB\n", first_ms, peak_mib());
     for (long f = 0; f < frames; ++f) {
         display->pump(world);
+        if (tap && f == 10) world.pointer_press(tx, ty);
+        if (tap && f == 11) world.pointer_release(tx, ty);
         world.tick(true);
         display->present();
     }
-    if (frames > 0) std::printf("after %ld more frames: peak memory %.1f MiB\n", frames, peak_mib());
+    if (frames > 0)
+        std::printf("after %ld more frames in room %s: peak memory %.1f MiB\n", frames, world.room().c_str(),
+                    peak_mib());
     return 0;
 }

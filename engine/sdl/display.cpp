@@ -159,6 +159,12 @@ std::unique_ptr<Display> Display::open_window(const std::string& title, std::str
         error = "no display (SDL found only its " + driver + " video driver); run with --headless";
         return nullptr;
     }
+    // The offscreen driver shows nothing and has no GPU: a GL renderer there would be the driver's
+    // software GL, far heavier at start and in memory than SDL's own software renderer.
+    if (driver == "offscreen") {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     auto d = std::make_unique<WindowDisplay>();
     // Start at the room size, shrunk to fit a smaller screen.
     int w = room_width, h = room_height;

@@ -1,6 +1,6 @@
 #pragma once
-// Paints the sprite table's recipes into textures at start-up. The recipe format is documented in
-// assets/README.md. A strip at assets/sprites/NAME.png replaces the painted frames.
+// Paints the sprite table's recipes into textures, each when it is first drawn. The recipe format is
+// documented in assets/README.md. A strip at assets/sprites/NAME.png replaces the painted frames.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -44,10 +44,9 @@ public:
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // Paints every sprite of eng::sprites() that has no texture yet.
+    // Paints every sprite of eng::sprites() that has no texture yet, on every core (tools).
     void paint_all();
-    // Null for an id the sprite table does not hold; a sprite added to the table after start-up
-    // is painted on first use.
+    // Null for an id the sprite table does not hold; a sprite is painted on first use.
     const SpriteTexture* get(int id) {
         if (id >= 0 && id < static_cast<int>(slot_.size()) && slot_[id] >= 0) return &tex_[slot_[id]];
         return get_slow(id);

@@ -32,12 +32,18 @@ bool breaks_anywhere(unsigned char lead) {
 }
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* r) : r_(r) {
+struct SdlCanvas::Shapes {
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    std::vector<SDL_FPoint> pts;
+};
+
+SdlCanvas::SdlCanvas(SDL_Renderer* r) : r_(r), shapes_(std::make_unique<Shapes>()) {
     if (TTF_Init() != 0) std::fprintf(stderr, "SDL_ttf: %s; texts draw nothing\n", TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    // Sprites are painted when first drawn: the title needs a handful of the whole table.
     sprites_ = std::make_unique<SpriteTextures>(r_);
-    sprites_->paint_all();
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -328,7 +334,8 @@ void SdlCanvas::circle(double x, double y, double r, int color, double alpha, bo
     SDL_Color c = sdl_color(color, alpha);
     const int n = std::clamp(static_cast<int>(r * 0.75), 16, 96);
     if (outline) {
-        std::vector<SDL_FPoint> pts(n + 1);
+        std::vector<SDL_FPoint>& pts = shapes_->pts;
+        pts.resize(n + 1);
         for (int i = 0; i <= n; ++i) {
             double a = 2 * M_PI * i / n;
             pts[i] = {static_cast<float>(x + r * std::cos(a)), static_cast<float>(y + r * std::sin(a))};
@@ -337,9 +344,10 @@ void SdlCanvas::circle(double x, double y, double r, int color, double alpha, bo
         SDL_RenderDrawLinesF(r_, pts.data(), n + 1);
         return;
     }
-    std::vector<SDL_Vertex> v(n + 1);
-    std::vector<int> idx;
-    idx.reserve(n * 3);
+    std::vector<SDL_Vertex>& v = shapes_->v;
+    std::vector<int>& idx = shapes_->idx;
+    v.resize(n + 1);
+    idx.clear();
     v[0] = {{static_cast<float>(x), static_cast<float>(y)}, c, {0, 0}};
     for (int i = 0; i < n; ++i) {
         double a = 2 * M_PI * i / n;
@@ -352,13 +360,14 @@ void SdlCanvas::circle(double x, double y, double r, int color, double alpha, bo
 
 void SdlCanvas::triangle_fan(const std::vector<FanVertex>& fan) {
     if (fan.size() < 3) return;
-    std::vector<SDL_Vertex> v(fan.size());
+    std::vector<SDL_Vertex>& v = shapes_->v;
+    v.resize(fan.size());
     for (size_t i = 0; i < fan.size(); ++i)
         v[i] = {{static_cast<float>(fan[i].x), static_cast<float>(fan[i].y)},
                 sdl_color(fan[i].color, fan[i].alpha),
                 {0, 0}};
-    std::vector<int> idx;
-    idx.reserve((fan.size() - 2) * 3);
+    std::vector<int>& idx = shapes_->idx;
+    idx.clear();
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
     SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                        static_cast<int>(idx.size()));

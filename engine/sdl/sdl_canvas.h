@@ -1,5 +1,5 @@
 #pragma once
-// The SDL2 canvas: sprites painted at start-up, text through SDL_ttf with a cache of rendered
+// The SDL2 canvas: sprites painted when first drawn, text through SDL_ttf with a cache of rendered
 // strings, shapes through the renderer's geometry.
 #include <list>
 #include <memory>
@@ -21,7 +21,7 @@ constexpr int dusk_r = 27, dusk_g = 22, dusk_b = 46;
 
 class SdlCanvas : public Canvas {
 public:
-    // Paints every sprite of eng::sprites() into textures of this renderer.
+    // Sprites of eng::sprites() are painted into textures of this renderer when first drawn.
     explicit SdlCanvas(SDL_Renderer* r);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
@@ -74,6 +74,8 @@ private:
     std::unordered_map<std::string, std::list<CacheEntry>::iterator> cache_;
     size_t cache_pixels_ = 0;
     std::string key_;  // reused so a cache hit allocates nothing
+    struct Shapes;     // vertex buffers reused by circles and fans, which are drawn every frame
+    std::unique_ptr<Shapes> shapes_;
 
     _TTF_Font* resolve_font(int handle) const;
     std::vector<std::string> break_lines(_TTF_Font* f, const std::string& s, double wrap_width) const;
