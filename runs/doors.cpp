@@ -109,6 +109,7 @@ void door_father::tap() {
     eng::World& w = world();
     // The first door tapped clears every door, so a second tap in the same frame finds none.
     if (!alive()) return;
+    w.each<O_equip_father>([](O_equip_father& e) { e.can_move = 1; });
     walk_through();
     w.each<O_equip_father>([&](O_equip_father& e) {
         if (e.can_destroy == 1)
