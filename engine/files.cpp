@@ -258,6 +258,7 @@ bool Files::commit_batch() {
     Batch b = std::move(staged_);
     staged_ = Batch{};
     if (batch_bad_name_ || b.files.empty()) return false;
+    if (on_commit) on_commit(b.files);
     b.faults = faults;
     faults = Faults{};
     b.fail_all = fail_before_rename;

@@ -10,6 +10,7 @@
 // complete one, which the next start rolls forward.
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -75,11 +76,15 @@ public:
         int stop_before_journal = 0;  // 1: stop as if killed after the files, before the journal
     };
     Faults faults;
+    // Tools: sees every batch (its files by name, with their bytes) as the game hands it over.
+    std::function<void(const std::vector<std::pair<std::string, std::string>>&)> on_commit;
 
 private:
     struct Batch {
         std::vector<std::pair<std::string, std::string>> files;  // name, bytes
         Faults faults;
+        // Tools: sees every batch (its files by name, with their bytes) as the game hands it over.
+        std::function<void(const std::vector<std::pair<std::string, std::string>>&)> on_commit;
         bool fail_all = false;
     };
 
