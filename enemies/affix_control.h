@@ -27,26 +27,51 @@ void citiao_buff_reset(AffixSlots& self);
 // Draws skill_num distinct affix numbers 1..10 into the first slots, then sets skill_num to 0.
 void affix_roll(AffixSlots& self, eng::Random& r);
 
-// First form: it holds the run's affix set; turning the set into affix flags comes with the affixes.
+// Turns the run's affix set into one flag per affix, while a run is on.
 class BG_buff_control : public eng::Instance, public AffixSlots {
     OBJECT(BG_buff_control, eng::Instance)
 public:
     double can_random = 1;  // 1: rolls skill_num affixes itself; 0: its creator wrote the slots
     FIELDS(skill_num, skill_1, skill_2, skill_3, skill_4, skill_5, skill_6, skill_7, skill_8, skill_9,
            skill_10, can_random)
+    void step() override;
+    void draw() override {}
 };
 
-// One flag object per active affix; monsters look for them when they are created.
+// One flag object per active affix; monsters look for them when they are created. During a run the
+// flags pack left against buff_wall into the affix row, each with its icon and its name.
 class buff_father : public eng::Instance {
     OBJECT(buff_father, eng::Instance)
+public:
+    void create() override;
+    void step() override;
+    void draw() override;
+
+protected:
+    explicit buff_father(int affix = 0) : affix_(affix) {}
+
+private:
+    int affix_;  // 1..10
+};
+
+// The left stop of the affix row.
+class buff_wall : public eng::Instance {
+    OBJECT(buff_wall, eng::Instance)
+public:
+    void create() override;
+    void draw() override {}
 };
 
 // The flourish flag: the dungeon rooms and the levelling waves bring extra monsters while it exists.
 class buff_fansheng : public buff_father {
     OBJECT(buff_fansheng, buff_father)
+public:
+    buff_fansheng() : buff_father(8) {}
 };
 
 // Brutal: elite monsters and every boss come in with raised stat multipliers.
 class buff_canbao : public buff_father {
     OBJECT(buff_canbao, buff_father)
+public:
+    buff_canbao() : buff_father(4) {}
 };

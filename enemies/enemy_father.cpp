@@ -1,4 +1,3 @@
 #include "enemies/enemy_father.h"
 
 REGISTER_FAMILY(enemy_father)
-REGISTER_FAMILY(enemy_xiaoguai_father)

@@ -24,11 +24,5 @@ public:
            critical_basic, attackspd_basic)
 };
 
-// The common enemy: parent of the five monster families.
-class enemy_xiaoguai_father : public enemy_father {
-    OBJECT(enemy_xiaoguai_father, enemy_father)
-public:
-    double atk_buff_timer = -1;  // frames of the damage bonus left
-    double jinhua = 0;           // 1: evolves on its next frame
-    FIELDS(atk_buff_timer, jinhua)
-};
+// The common enemy, parent of the five monster families.
+#include "enemies/enemy_xiaoguai.h"

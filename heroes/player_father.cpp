@@ -1,5 +1,6 @@
 #include "heroes/player_father.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "enemies/enemy_father.h"
@@ -96,7 +97,8 @@ void Player_father::level_up() {
 
 void Player_father::final_stats() {
     eng::Random& r = world().rng();
-    if (player_debuff_xuanyun != 1) hit_speed = raw_hit_speed + e_hitspeed + buff_hitspeed;
+    // However strong the freezes on a hero, its attack speed never goes below 0.
+    if (player_debuff_xuanyun != 1) hit_speed = std::max(0.0, raw_hit_speed + e_hitspeed + buff_hitspeed);
     min_atk = raw_min_atk + e_minatk + buff_minatk;
     max_atk = raw_max_atk + e_maxatk + buff_maxatk;
     if (min_atk >= max_atk) min_atk = max_atk;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemies/affix_control.h"
+#include "enemies/battle_walls.h"
 #include "enemies/boss_room.h"
 #include "enemies/enemy_father.h"
 #include "enemies/spawn.h"
@@ -11,7 +12,6 @@
 #include "runs/chests.h"
 #include "runs/doors.h"
 #include "runs/minimap.h"
-#include "runs/walls.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 

@@ -2,6 +2,7 @@
 // and the fields the save files name.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -225,9 +226,13 @@ TEST(RunStart, TheLevellingGateAsksForOneAffixPerStartedTenLevels) {
         ASSERT_EQ(s.gl().zhandou_restart, 1);
         ASSERT_EQ(s.count<BG_buff_control>(), 1);
         const BG_buff_control* ctl = s.first<BG_buff_control>();
-        EXPECT_EQ(ctl->skill_num, c.affixes);
         EXPECT_EQ(ctl->can_random, 1) << "the controller rolls the set itself";
-        for (int k = 1; k <= 10; ++k) EXPECT_EQ(ctl->slot(k), 0) << k;
+        // It rolled the set in its first step: that many distinct affixes, nothing left to roll.
+        EXPECT_EQ(ctl->skill_num, 0);
+        std::set<double> held;
+        for (int k = 1; k <= 10; ++k)
+            if (ctl->slot(k) != 0) held.insert(ctl->slot(k));
+        EXPECT_EQ(held.size(), static_cast<size_t>(c.affixes));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "runs/walls.h"
+#include "enemies/battle_walls.h"
 
 #include "engine/sprites.h"
 
@@ -8,7 +8,7 @@ REGISTER_OBJECT(wall_right)
 REGISTER_OBJECT(wall_top)
 REGISTER_OBJECT(wall_bottom)
 
-// The room file stretches the wall's one-block sprite along its side.
+// The room stretches the wall's one-block sprite along its side.
 void wall_father::create() {
     sprite_index = eng::spr("s_wall");
     image_speed = 0;

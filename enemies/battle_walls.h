@@ -1,5 +1,6 @@
 #pragma once
-// The walls around the battle area: a room of the map counts as shown while it overlaps one of them.
+// The four walls around the battle area. Monsters touching one are pushed back and turn away; the
+// dungeon map counts a room as shown while it overlaps them; the fire tokens queue against the left one.
 #include "engine/instance.h"
 
 class wall_father : public eng::Instance {
