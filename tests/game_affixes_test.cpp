@@ -374,6 +374,7 @@ TEST(Traits, LastFamilyEMonsterOfADungeonFiveRoomLeavesItsToken) {
     r.g.set_enemy_group(EnemyGroup::E);
     enemy_41* a = r.still<enemy_41>();
     enemy_42* b = r.still<enemy_42>();
+    r.s.world.destroy_all<fire_num>();  // left by elites the picking above threw away
     a->fire_number = 2;
     b->fire_number = 4;
     r.s.world.destroy(a);
