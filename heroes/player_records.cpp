@@ -1,7 +1,13 @@
 #include "heroes/player_records.h"
 
+#include <cmath>
+#include <iostream>
+#include <optional>
+
+#include "engine/numbers.h"
 #include "heroes/party_rows.h"
 #include "shell/globals.h"
+#include "shell/saves.h"
 
 namespace {
 // Class id to its class card object.
@@ -47,5 +53,91 @@ void player_create(eng::World& w) {
             PLAYER_level_add(c, rec_exp, 0, rec);
         }
         for (int c = 0; c < 15; ++c) icons[c] = &card_types[c]();
+    }
+}
+
+namespace {
+
+constexpr int record_classes = 20;  // class ids 0..19, the last five kept for classes to come
+
+std::string record_file(int row) {
+    return player_record_files[static_cast<size_t>(row - 1)];
+}
+
+// What a hero can write into a record field of row `row`.
+bool plausible(int field, double v, int row) {
+    if (!std::isfinite(v)) return false;
+    switch (field) {
+        case rec_skill_1:
+        case rec_skill_2:
+        case rec_skill_3:
+        case rec_skill_4:
+            return v >= 0 && v <= 10 && v == std::trunc(v);
+        case rec_level:
+            return v >= 1 && v <= 1000000 && v == std::trunc(v);
+        case rec_date:
+            return v == row;
+        default:
+            return v >= 0 && v <= 1e15;
+    }
+}
+
+// The row's map from its file, or nothing (with one line on stderr) when the file lacks a record
+// field or holds one no hero could have written.
+std::optional<RecordMap> read_row(eng::World& w, int row) {
+    const std::string name = record_file(row);
+    std::optional<nlohmann::json> doc = json_load_file(w, name);
+    if (!doc) return std::nullopt;
+    RecordMap out;
+    for (int c = 0; c < record_classes; ++c) {
+        for (int f = rec_skill_1; f <= rec_exp; ++f) {
+            const std::string key = record_key(c, f);
+            auto it = doc->find(key);
+            const double v = it != doc->end() && it->is_number() ? it->get<double>() : NAN;
+            if (!plausible(f, v, row)) {
+                std::cerr << "fiverows: save file \"" << name << "\" has no usable \"" << key
+                          << "\"; no hero record file is read\n";
+                return std::nullopt;
+            }
+            out[key] = v;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+const std::array<const char*, 5> player_record_files{"player1_save", "player2_save", "player3_save",
+                                                     "player4_save", "player5_save"};
+
+nlohmann::json player_record_json(eng::World& w, int row) {
+    nlohmann::json j = nlohmann::json::object();
+    // Whole numbers go out without a fraction, as in every other save file.
+    for (const auto& [key, value] : w.g().player_value(row)) {
+        if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
+            j[key] = eng::to_whole<std::int64_t>(value);
+        else
+            j[key] = value;
+    }
+    return j;
+}
+
+void player_save(eng::World& w) {
+    for (int row = 1; row <= 5; ++row) json_save_file(w, record_file(row), player_record_json(w, row));
+}
+
+void player_load(eng::World& w) {
+    for (int row = 1; row <= 5; ++row)
+        if (!w.files().exists(record_file(row))) return;
+    std::optional<RecordMap> rows[5];
+    for (int row = 1; row <= 5; ++row) {
+        rows[row - 1] = read_row(w, row);
+        if (!rows[row - 1]) return;
+    }
+    Globals& g = w.g();
+    for (int row = 1; row <= 5; ++row) {
+        RecordMap& map = g.player_value(row);  // filled in place: heroes hold it by reference
+        map.clear();
+        for (const auto& [key, value] : *rows[row - 1]) map[key] = value;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Hero progress records: per party row, class id and field digit to a number.
+#include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/tables.h"
@@ -25,3 +27,11 @@ double PLAYER_level_read(int class_id, int field, const RecordMap& map);
 
 // Builds the five record maps (class ids 0..19) and the five class icon tables.
 void player_create(eng::World& w);
+
+// The five hero record files "player1_save" .. "player5_save", one flat map per row. They count as
+// one: the maps are refilled in place only when all five are there and whole.
+extern const std::array<const char*, 5> player_record_files;
+// The text of row 1..5's record file, as player_save writes it.
+nlohmann::json player_record_json(eng::World& w, int row);
+void player_save(eng::World& w);
+void player_load(eng::World& w);

@@ -2,6 +2,7 @@
 // names, object names and keys are the save format itself, spelled as older saves spell them.
 #include <algorithm>
 
+#include "heroes/player_records.h"
 #include "shell/saves.h"
 
 namespace {
@@ -270,7 +271,7 @@ const SnapshotTable jiaose{
      {"skill_3_level", slot},
      {"skill_4_level", slot},
      {"level", level},
-     {"date", {1, 5, true}},
+     {"date", {1, 5, true}, SaveCheck::Required},
      {"Exp_min", amount},
      {"sprite_index", sprite, SaveCheck::Sprite},
      {"x", pos},
@@ -302,20 +303,24 @@ const std::vector<SaveRow>& save_rows() {
     // The order of the rows is the order of a save; the number is the row's place at the room start,
     // where the keys come before the reward markers that find them, and the heroes after their records.
     static const std::vector<SaveRow> rows{
-        {"equip_save", equip_save, equip_load, 13},
-        {"key_save", key_save, key_load, 0},
-        {"item_save", item_save, item_load, 1},
-        {"money_save", money_save, money_load, 2},
-        {"player1_save", player_save, [](eng::World& w, const eng::Instance&) { player_load(w); }, 4},
-        {"bag_save", bag_save, bag_load, 5},
-        {"smallbag_save", bagsamll_save, bagsamll_load, 6},
-        {"lianji_save", lianji_save, lianji_load, 7},
-        {"shop_save", shop_save, shop_load, 8},
-        {"trebox_save", trebox_save, trebox_load, 9},
-        {"shipin_save", shipin_save, shipin_load, 10},
-        {"jiangli_save", jiangli_save, jiangli_load, 11},
-        {"blue_save", blue_save, blue_load, 3},
-        {"jiaose_save", jiaose_save, jiaose_load, 12},
+        {"equip_save", {"equip_save"}, equip_save, equip_load, 13},
+        {"key_save", {"key_save"}, key_save, key_load, 0},
+        {"item_save", {"item_save"}, item_save, item_load, 1},
+        {"money_save", {"money_save"}, money_save, money_load, 2},
+        {"player1_save",
+         {player_record_files.begin(), player_record_files.end()},
+         player_save,
+         [](eng::World& w, const eng::Instance&) { player_load(w); },
+         4},
+        {"bag_save", {"bag_save"}, bag_save, bag_load, 5},
+        {"smallbag_save", {"smallbag_save"}, bagsamll_save, bagsamll_load, 6},
+        {"lianji_save", {"lianji_save"}, lianji_save, lianji_load, 7},
+        {"shop_save", {"shop_save"}, shop_save, shop_load, 8},
+        {"trebox_save", {"trebox_save"}, trebox_save, trebox_load, 9},
+        {"shipin_save", {"shipin_save"}, shipin_save, shipin_load, 10},
+        {"jiangli_save", {"jiangli_save"}, jiangli_save, jiangli_load, 11},
+        {"blue_save", {"blue_save"}, blue_save, blue_load, 3},
+        {"jiaose_save", {"jiaose_save"}, jiaose_save, jiaose_load, 12},
     };
     return rows;
 }

@@ -327,6 +327,11 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
         if (obj == el.end() || !obj->is_string()) continue;
         const eng::ObjectType* type = eng::Registry::get().lookup(obj->get_ref<const std::string&>());
         if (!type || type->abstract() || !type->is_a(*family) || is_parent(*type)) continue;
+        const bool complete = std::all_of(t.keys.begin(), t.keys.end(), [&](const SaveKey& k) {
+            double v = 0;
+            return k.check != SaveCheck::Required || take(el, k, v) == Took::Taken;
+        });
+        if (!complete) continue;
         elements.emplace_back(&el, type);
     }
     const size_t skipped_elements = root->size() - elements.size();

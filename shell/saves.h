@@ -30,7 +30,8 @@ struct SaveRange {
 // What a saved value must be, beyond its range, for a reader to take it.
 enum class SaveCheck {
     Any,
-    Sprite,  // the identity of a sprite the game has
+    Sprite,    // the identity of a sprite the game has
+    Required,  // without it in range the element is not created at all (a hero's party row)
 };
 
 struct SaveKey {
@@ -79,6 +80,7 @@ const SnapshotTable* snapshot_table(std::string_view file);
 // and its place in the order the room start reads them. The hero record files are one row.
 struct SaveRow {
     std::string_view name;
+    std::vector<std::string_view> files;  // what its writer writes, in that order
     void (*save)(eng::World& w);
     void (*load)(eng::World& w, const eng::Instance& at);
     int load_rank;  // 0 is read first
@@ -123,7 +125,3 @@ void load_all(eng::World& w, const eng::Instance& at);
 // Reports saves that the disk refused: a line on stderr for each, and the game's toast once for a
 // run of failures. The manager calls it every frame.
 void save_poll(eng::World& w);
-
-// The hero record files "player1_save" .. "player5_save" (the heroes' own storage).
-void player_save(eng::World& w);
-void player_load(eng::World& w);

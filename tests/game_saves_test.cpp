@@ -17,6 +17,7 @@
 
 #include "engine/sprites.h"
 #include "heroes/player_father.h"
+#include "heroes/player_records.h"
 #include "loot/bag.h"
 #include "loot/camp_chest.h"
 #include "loot/counters.h"
@@ -509,7 +510,7 @@ TEST(GameSaves, AHeroSavedInRowOneIsBackBeforeTheRowsAreFilled) {
         a.s.owns_dir = false;
         dir = a.s.dir;
         sprite = a.s.world.create(hero, 0, 0)->sprite_index;
-        // The second hero's row and sprite are beyond what the game has: both keep their creation values.
+        // The second hero's row is beyond what the game has: it is not brought back at all.
         a.s.files.write("jiaose_save",
                         root_file("{\"obj\":\"" + hero + R"(","x":10,"y":701,"date":1,"level":4,)" +
                                   "\"sprite_index\":" + std::to_string(sprite) + "},{\"obj\":\"" + hero +
@@ -517,7 +518,7 @@ TEST(GameSaves, AHeroSavedInRowOneIsBackBeforeTheRowsAreFilled) {
     }
     Room b(dir);
     const eng::ObjectType& heroes = Player_father::static_type();
-    ASSERT_EQ(b.s.world.count(heroes), 2);
+    ASSERT_EQ(b.s.world.count(heroes), 1);
     auto& h = *static_cast<Player_father*>(b.s.world.first(heroes));
     EXPECT_EQ(h.x, 10);
     EXPECT_EQ(h.y, 701);
@@ -526,11 +527,7 @@ TEST(GameSaves, AHeroSavedInRowOneIsBackBeforeTheRowsAreFilled) {
     EXPECT_FALSE(b.s.world.exists(*eng::Registry::get().find("player_1")));
     for (const char* row : {"player_2", "player_3", "player_4", "player_5"})
         EXPECT_TRUE(b.s.world.exists(*eng::Registry::get().find(row))) << row;
-    b.s.world.each(heroes, [&](eng::Instance& i) {
-        if (i.x != 300) return;
-        EXPECT_EQ(static_cast<Player_father&>(i).date, 0);
-        EXPECT_EQ(i.sprite_index, sprite);
-    });
+    b.s.world.each(heroes, [&](eng::Instance& i) { EXPECT_NE(i.x, 300); });
 }
 
 TEST(GameSaves, BagCellsComeBackInTheirSavedOrder) {
@@ -825,15 +822,18 @@ std::map<std::string, std::string> on_disk(const std::string& dir) {
 
 }  // namespace
 
-// A write that fails at any one of the thirteen files keeps the old set whole, with nothing left over.
+// A write that fails at any one of the eighteen files keeps the old set whole, with nothing left over.
 TEST(GameSaves, ABatchFailingAtAnyFileKeepsTheOldSet) {
     Room r;
     r.save_all();
     r.s.files.wait();
     r.s.files.take_results();
     const auto old_set = on_disk(r.s.dir);
-    ASSERT_EQ(old_set.size(), 13u);
-    for (int k = 0; k < 13; ++k) {
+    std::vector<std::string_view> order;
+    for (const SaveRow& row : save_rows()) order.insert(order.end(), row.files.begin(), row.files.end());
+    ASSERT_EQ(old_set.size(), 18u);
+    ASSERT_EQ(order.size(), 18u);
+    for (int k = 0; k < 18; ++k) {
         SCOPED_TRACE(k);
         r.s.world.g().money = 1000 + k;
         r.s.files.faults.fail_write_at = k;
@@ -842,7 +842,7 @@ TEST(GameSaves, ABatchFailingAtAnyFileKeepsTheOldSet) {
         const auto results = r.s.files.take_results();
         ASSERT_EQ(results.size(), 1u);
         EXPECT_FALSE(results[0].ok);
-        EXPECT_EQ(results[0].file, std::string(snapshot_tables()[static_cast<size_t>(k)]->file));
+        EXPECT_EQ(results[0].file, std::string(order[static_cast<size_t>(k)]));
         EXPECT_EQ(on_disk(r.s.dir), old_set);
     }
 }
@@ -850,7 +850,7 @@ TEST(GameSaves, ABatchFailingAtAnyFileKeepsTheOldSet) {
 // A stop at any step of a save, then a start: the set on the disk is the whole old one or the whole
 // new one, never a mix, and nothing of the batch is left over.
 TEST(GameSaves, AStopAtAnyRenameLeavesOneWholeSet) {
-    for (int k = -1; k < 13; ++k) {  // -1: a stop after the files, before the journal
+    for (int k = -1; k < 18; ++k) {  // -1: a stop after the files, before the journal
         SCOPED_TRACE(k);
         Room r;
         r.save_all();
@@ -861,6 +861,9 @@ TEST(GameSaves, AStopAtAnyRenameLeavesOneWholeSet) {
         std::map<std::string, std::string> new_set;
         for (const SnapshotTable* t : snapshot_tables())
             new_set[std::string(t->file)] = snapshot_json(r.s.world, *t).dump() + '\0';
+        for (int row = 1; row <= 5; ++row)
+            new_set[player_record_files[static_cast<size_t>(row - 1)]] =
+                player_record_json(r.s.world, row).dump() + '\0';
         if (k < 0)
             r.s.files.faults.stop_before_journal = 1;
         else
@@ -895,9 +898,11 @@ TEST(GameSaves, TheHubWritesAndTheRoomReadsInTheirOrders) {
     std::vector<std::string> written;
     for (std::string line; std::getline(in, line);) written.push_back(line);
     const std::vector<std::string> save_order{
-        "fiverows save batch", "equip_save",  "key_save",  "item_save",   "money_save",  "bag_save",
-        "smallbag_save",       "lianji_save", "shop_save", "trebox_save", "shipin_save", "jiangli_save",
-        "blue_save",           "jiaose_save", "end"};
+        "fiverows save batch", "equip_save",   "key_save",     "item_save",
+        "money_save",          "player1_save", "player2_save", "player3_save",
+        "player4_save",        "player5_save", "bag_save",     "smallbag_save",
+        "lianji_save",         "shop_save",    "trebox_save",  "shipin_save",
+        "jiangli_save",        "blue_save",    "jiaose_save",  "end"};
     EXPECT_EQ(written, save_order);
     std::vector<std::string_view> read;
     for (const SaveRow* row : load_order()) read.push_back(row->name);

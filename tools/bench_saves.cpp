@@ -1,5 +1,5 @@
 // A whole save and a whole load of a full hub: every snapshot family, 25 things in the bag, five
-// heroes once their classes exist.
+// heroes of five classes with their five record maps.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +12,10 @@
 
 #include "engine/null_canvas.h"
 #include "engine/world.h"
+#include "heroes/class_table.h"
+#include "heroes/party_rows.h"
+#include "heroes/player_father.h"
+#include "heroes/player_records.h"
 #include "shell/game_manager.h"
 #include "shell/saves.h"
 
@@ -35,11 +39,11 @@ struct Hub {
         const char* things[] = {"O_equip_shield", "O_equip_cloth", "O_i_red",       "O_i_potion1",
                                 "SHIPIN_baoji",   "O_equip_hat",   "O_skill_jiedu", "O_zhuanzhi_cike"};
         for (int n = 0; n < 25; ++n) world.create(things[n % 8], 300 + n, 800);
-        const char* heroes[] = {"player_zhanshi", "player_sheshou", "player_cike", "player_fashi",
-                                "player_mushi"};
-        for (int row = 0; row < 5; ++row)
-            if (eng::Instance* h = world.create(heroes[row], 10, 701 + 64 * row))
-                if (auto f = eng::find_field(*h, "date")) f.set(row + 1);
+        for (int row = 1; row <= 5; ++row) {
+            auto* h = static_cast<Player_father*>(
+                world.create(hero_class(row - 1)->object(), 10, party_row_y(row)));
+            h->date = row;
+        }
         world.tick();
     }
     ~Hub() {
@@ -111,11 +115,16 @@ BENCHMARK(BM_SaveAllToDisk)->ArgName("writer")->Arg(0)->Arg(1)->Unit(benchmark::
 // The same save without the files: what the game itself spends, apart from the disk's flushes.
 void BM_SaveAllEncodeOnly(benchmark::State& state) {
     Hub h;
-    for (auto _ : state)
+    for (auto _ : state) {
         for (const SnapshotTable* t : snapshot_tables()) {
             std::string text = snapshot_json(h.world, *t).dump();
             benchmark::DoNotOptimize(text);
         }
+        for (int row = 1; row <= 5; ++row) {
+            std::string text = player_record_json(h.world, row).dump();
+            benchmark::DoNotOptimize(text);
+        }
+    }
 }
 BENCHMARK(BM_SaveAllEncodeOnly)->Unit(benchmark::kMicrosecond);
 
