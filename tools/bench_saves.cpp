@@ -128,6 +128,17 @@ void BM_SaveAllEncodeOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAllEncodeOnly)->Unit(benchmark::kMicrosecond);
 
+// The five hero record maps alone, as the save encodes them.
+void BM_RecordsEncodeOnly(benchmark::State& state) {
+    Hub h;
+    for (auto _ : state)
+        for (int row = 1; row <= 5; ++row) {
+            std::string text = player_record_json(h.world, row).dump();
+            benchmark::DoNotOptimize(text);
+        }
+}
+BENCHMARK(BM_RecordsEncodeOnly)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadAll(benchmark::State& state) {
     Hub h;
     h.save_all();
