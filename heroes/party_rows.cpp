@@ -4,12 +4,15 @@
 
 #include "engine/numbers.h"
 #include "engine/sprites.h"
+#include "heroes/class_table.h"
 #include "heroes/player_father.h"
 #include "heroes/player_records.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "shell/numbered.h"
 #include "shell/sound.h"
+#include "loot/bag.h"
+#include "runs/guanka.h"
 
 REGISTER_FAMILY(party_row_button)
 REGISTER_OBJECT(player_1)
@@ -35,20 +38,16 @@ REGISTER_OBJECT(Player_icon_shenmu)
 REGISTER_OBJECT(Player_icon_anmu)
 REGISTER_OBJECT(player_wall)
 REGISTER_OBJECT(player_choice_2)
+REGISTER_OBJECT(player_stop)
 
 namespace {
-const ClassCardRow zhanshi{"S_player_icon_zhanshi", "player_zhanshi", 1},
-    sheshou{"S_player_icon_sheshou", "player_sheshou", 1}, cike{"S_player_icon_cike", "player_cike", 1},
-    fashi{"S_player_icon_fashi", "player_fashi", 1}, mushi{"S_player_icon_mushi", "player_mushi", 1},
-    kuangbao{"S_player_icon_kuangbao", "player_kuang_zhanshi", 2},
-    qishi{"S_player_icon_qishi", "player_qishi", 2},
-    hanbin{"S_player_icon_hanbin", "player_hanbingsheshou", 2},
-    shouliezhe{"S_player_icon_shouliezhe", "player_shouliezhe", 2},
-    shuangdao{"S_player_icon_shuangdao", "player_shuangdaocike", 2},
-    guijianshi{"S_player_icon_guijianshi", "player_guijianshi", 2},
-    leidian{"S_player_icon_leidian", "player_leidianfashi", 2},
-    huoyan{"S_player_icon_huoyan", "player_huoyanfashi", 2},
-    shenmu{"S_player_icon_shenmu", "player_shenmu", 2}, anmu{"S_player_icon_anmu", "player_anmu", 2};
+const ClassCardRow zhanshi{"S_player_icon_zhanshi", 0, 1}, sheshou{"S_player_icon_sheshou", 1, 1},
+    cike{"S_player_icon_cike", 2, 1}, fashi{"S_player_icon_fashi", 3, 1}, mushi{"S_player_icon_mushi", 4, 1},
+    kuangbao{"S_player_icon_kuangbao", 5, 2}, qishi{"S_player_icon_qishi", 6, 2},
+    hanbin{"S_player_icon_hanbin", 7, 2}, shouliezhe{"S_player_icon_shouliezhe", 8, 2},
+    shuangdao{"S_player_icon_shuangdao", 9, 2}, guijianshi{"S_player_icon_guijianshi", 10, 2},
+    leidian{"S_player_icon_leidian", 11, 2}, huoyan{"S_player_icon_huoyan", 12, 2},
+    shenmu{"S_player_icon_shenmu", 13, 2}, anmu{"S_player_icon_anmu", 14, 2};
 }  // namespace
 
 Player_icon_zhanshi::Player_icon_zhanshi() : Player_icon_father(zhanshi) {}
@@ -116,33 +115,54 @@ void party_row_button::global_released() {
     image_index = 0;
 }
 
+namespace {
+// One card of the class from the row's icon table, with the class's record of that row.
+void lay_card(eng::World& w, const ObjectTable& icons, const RecordMap& rec, int class_id, double x, double y,
+              double date) {
+    auto it = icons.find(class_id);
+    if (it == icons.end() || !it->second) return;
+    eng::Instance* made = w.create(*it->second, x, y);
+    if (!made || !made->is_a<Player_icon_father>()) return;
+    auto* card = static_cast<Player_icon_father*>(made);
+    card->skill_1_level = PLAYER_level_read(class_id, rec_skill_1, rec);
+    card->skill_2_level = PLAYER_level_read(class_id, rec_skill_2, rec);
+    card->skill_3_level = PLAYER_level_read(class_id, rec_skill_3, rec);
+    card->skill_4_level = PLAYER_level_read(class_id, rec_skill_4, rec);
+    card->level = PLAYER_level_read(class_id, rec_level, rec);
+    card->Exp_min = PLAYER_level_read(class_id, rec_exp, rec);
+    card->date = date < 0 ? PLAYER_level_read(class_id, rec_date, rec) : date;
+}
+
+bool unlocked(int class_id, const RecordMap& rec) {
+    return PLAYER_level_read(class_id, rec_level, rec) > 1;
+}
+
+// The unlocked advanced classes in class-id order, after the five base places.
+void lay_advanced(eng::World& w, const ObjectTable& icons, const RecordMap& rec, double x0, double y, double date) {
+    int j = 4;
+    for (int i = 5; i <= 14; ++i) {
+        if (!unlocked(i, rec)) continue;
+        ++j;
+        lay_card(w, icons, rec, i, x0 + 80 + 80 * j, y, date);
+    }
+}
+}  // namespace
+
 void party_row_button::destroy() {
     const int n = row();
     Globals& gl = g();
     const RecordMap& rec = gl.player_value(n);
     const ObjectTable& icons = gl.player_list(n);
-    auto lay = [&](int class_id, double cx) {
-        auto it = icons.find(class_id);
-        if (it == icons.end() || !it->second) return;
-        eng::Instance* made = world().create(*it->second, cx, y);
-        if (!made || !made->is_a<Player_icon_father>()) return;
-        auto* card = static_cast<Player_icon_father*>(made);
-        card->skill_1_level = PLAYER_level_read(class_id, rec_skill_1, rec);
-        card->skill_2_level = PLAYER_level_read(class_id, rec_skill_2, rec);
-        card->skill_3_level = PLAYER_level_read(class_id, rec_skill_3, rec);
-        card->skill_4_level = PLAYER_level_read(class_id, rec_skill_4, rec);
-        card->level = PLAYER_level_read(class_id, rec_level, rec);
-        card->Exp_min = PLAYER_level_read(class_id, rec_exp, rec);
-        card->date = n;
-    };
-    for (int k = 0; k <= 4; ++k) lay(k, x + 80 + 80 * k);
-    int j = 4;
-    for (int i = 5; i <= 14; ++i) {
-        if (PLAYER_level_read(i, rec_level, rec) > 1) {
-            ++j;
-            lay(i, x + 80 + 80 * j);
-        }
-    }
+    for (int k = 0; k <= 4; ++k) lay_card(world(), icons, rec, k, x + 80 + 80 * k, y, n);
+    lay_advanced(world(), icons, rec, x, y, n);
+}
+
+void lay_out_picker_after_send_back(eng::World& w, double y, const RecordMap& rec, const ObjectTable& icons) {
+    static const int line_of[5][2] = {{5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}};
+    for (int k = 0; k <= 4; ++k)
+        if (!unlocked(line_of[k][0], rec) || !unlocked(line_of[k][1], rec))
+            lay_card(w, icons, rec, k, 80 + 80 * k, y, -1);
+    lay_advanced(w, icons, rec, 0, y, -1);
 }
 
 // ---- class cards ----
@@ -152,8 +172,7 @@ void Player_icon_father::create() {
     image_speed = 0;
     image_index = 0;
     level = row_.default_level;
-    // A card whose hero is not in the game yet holds none.
-    ins = eng::Registry::get().lookup(row_.hero_object);
+    ins = &hero_class(row_.class_id)->object();
     depth = g().show_ui_equip;
     hspeed = -10;
 }
@@ -222,5 +241,54 @@ void player_wall::create() {
 void player_choice_2::create() {
     sprite_index = eng::spr("s_player_choice_2");
     image_speed = 0;
+    image_index = 0;
     depth = g().show_ui_equip;
+    father = world().nearest<Player_father>(x, y);
+    hspeed = -15;
+}
+
+void player_choice_2::step() {
+    if (hspeed == 0) return;
+    eng::World& w = world();
+    if (!w.place_meeting<Player_father>(*this, x - 220, y)) return;
+    // The hero standing there becomes the owner; where none stands right there, the button keeps
+    // the hero it was made for rather than losing it.
+    if (Player_father* h = w.instance_position<Player_father>(x - 220, y)) father = h;
+    const Player_father* owner = eng::Ref<Player_father>(father).get(w);
+    if (owner) x = owner->x + 220;
+    hspeed = 0;
+}
+
+bool player_choice_2::may_press() const {
+    const eng::World& w = world();
+    const O_bag* bag = w.first<O_bag>();
+    return !w.exists<Player_icon_father>() && !(bag && bag->image_index >= 2);
+}
+
+void player_choice_2::pressed() {
+    if (!world().exists<O_GUANKA>() || !may_press()) return;
+    image_index = 1;
+    sound_play(*this, "ui_button_6");
+}
+
+void player_choice_2::global_released() {
+    image_index = 0;
+}
+
+void player_choice_2::released() {
+    eng::World& w = world();
+    if (g().zhandou_restart != 0 || !may_press()) return;
+    image_index = 0;
+    Player_father* owner = eng::Ref<Player_father>(father).get(w);
+    w.destroy(this);
+    if (owner) {
+        owner->can_save = 1;
+        w.destroy(owner);
+    }
+    sound_play(*this, "ui_button");
+}
+
+void player_stop::create() {
+    sprite_index = eng::spr("s_player_stop");
+    visible = false;
 }

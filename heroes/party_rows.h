@@ -2,6 +2,8 @@
 // The five party rows: the row button of an empty row, the class cards of a row's class picker,
 // the cards' left stop and the send-back button beside a hero.
 #include "engine/instance.h"
+#include "engine/tables.h"
+#include "engine/world.h"
 
 // Party row N (1..5) stands at this y; rows are 64 apart.
 double party_row_y(int row);
@@ -53,11 +55,11 @@ public:
 party_row_button* party_row_button_create(eng::World& w, int row, double x, double y);
 
 // A class card: shows a class with the row's saved level and makes the hero when released.
-// What sets the class cards apart: the card's look, the hero class it makes (by name until the
-// classes are in the game) and the level it shows without a record.
+// What sets the class cards apart: the card's look, the class it makes and the level it shows
+// without a record.
 struct ClassCardRow {
     const char* card_sprite;
-    const char* hero_object;
+    int class_id;
     double default_level;
 };
 
@@ -70,8 +72,7 @@ public:
     double Exp_min = 0;
     double date = 0;
     double can_create = 0;  // armed by a press
-    const eng::ObjectType* ins =
-        nullptr;  // the hero class it makes (null while that class is not in the game)
+    const eng::ObjectType* ins = nullptr;  // the hero class object it makes
     FIELDS(skill_1_level, skill_2_level, skill_3_level, skill_4_level, level, Exp_min, date, can_create)
 
     void create() override;
@@ -86,11 +87,6 @@ private:
     bool still_ = false;
 };
 
-class Name : public Player_icon_father {
-    OBJECT(Name, Player_icon_father)
-public:
-    Name();
-};
 class Player_icon_zhanshi : public Player_icon_father {
     OBJECT(Player_icon_zhanshi, Player_icon_father)
 public:
@@ -177,11 +173,31 @@ public:
     void create() override;
 };
 
-// The send-back button beside a hero in the hub.
+// The class picker of a row laid out again when its hero was sent back, on the hero's y from the
+// row's records: a base class only while one of its two advanced classes is still locked there,
+// then every unlocked advanced class.
+void lay_out_picker_after_send_back(eng::World& w, double y, const RecordMap& rec, const ObjectTable& icons);
+
+// The send-back button beside a hero in the hub: it slides in to 220 pixels right of its hero,
+// and a release on it sends the hero back and opens the row's picker.
 class player_choice_2 : public eng::Instance {
     OBJECT(player_choice_2, eng::Instance)
 public:
     eng::InstanceRef father;  // its hero
     FIELDS(father)
+    void create() override;
+    void step() override;
+    void pressed() override;
+    void released() override;
+    void global_released() override;
+
+private:
+    bool may_press() const;
+};
+
+// The left end of a party row, where a hero sliding in comes to rest at x 10.
+class player_stop : public eng::Instance {
+    OBJECT(player_stop, eng::Instance)
+public:
     void create() override;
 };

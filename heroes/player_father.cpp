@@ -2,21 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "enemies/enemy_father.h"
 #include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/attack.h"
+#include "heroes/class_triggers.h"
+#include "heroes/job_master.h"
+#include "heroes/party_rows.h"
 #include "heroes/class_table.h"
 #include "heroes/player_hp.h"
 #include "heroes/player_records.h"
 #include "shell/display.h"
 #include "shell/globals.h"
+#include "loot/items.h"
 #include "shell/sound.h"
+#include "skills/skill_buttons.h"
+#include "skills/skill_panel.h"
 #include "skills/skill_list.h"
 
 REGISTER_FAMILY(Player_father)
 REGISTER_OBJECT(level_effect)
+COLLIDES(Player_father, player_stop)
 
 namespace {
 bool valid_row(double date) {
@@ -74,6 +82,24 @@ void Player_father::create() {
     player_style = c.style;
     level_max = c.level_max;
     skill = c.skill_button();
+
+    // Into its row: every class card goes, the new hero is the selected one, and it slides left.
+    eng::World& w = world();
+    w.destroy_all<Player_icon_father>();
+    gl.player_choice = this;
+    motion_set(180, 15);
+
+    // Its class: the colour, and the passives it may create armed.
+    col = c.col;
+    if (c.id != 0) skill_2_open = 1;
+    skill_3_open = 1;
+    if (c.style == 2) skill_4_open = 1;
+}
+
+void Player_father::collision(eng::Instance& other) {
+    if (!other.is_a<player_stop>() || speed == 0) return;
+    x = 10;
+    motion_set(180, 0);
 }
 
 void Player_father::grow() {
@@ -145,15 +171,88 @@ void Player_father::step() {
     if (gl.zhandou_restart == 0) {
         buff_minatk = buff_maxatk = buff_damage = buff_hitspeed = buff_critical = 0;
         skill_2_open = skill_3_open = skill_4_open = 1;
+        if (can_ui == 1 && !w.instance_position<player_choice_2>(x + 220, y)) {
+            auto* button = w.create<player_choice_2>(x + 525, y);
+            button->father = this;
+            can_ui = 0;
+        }
+    }
+    if (gl.player_choice.get(w) == this && level >= 15 && player_style == 1) {
+        const int line = class_line(eng::to_whole<int>(player_number));
+        gl.player_zhuanzhi = line;
+        can_zhuanzhi = zhuanzhi_book(w, line) ? 1 : 0;
     }
     if (player_debuff_xuanyun == 1) hit_speed = 0;
+    in_the_row();
     publish();
     if (shipin_cd > 0) shipin_cd -= 1;
+    class_triggers(*this);
+}
+
+void Player_father::in_the_row() {
+    eng::World& w = world();
+    Player_father_skill_zhudong* there = w.instance_position<Player_father_skill_zhudong>(x + 220, y);
+    if (speed == 0 && skill_1_level >= 1 && !there && skill) skill_button_ = w.create(*skill, x + 220, y);
+    if (skill_1_level < 1 && there) w.destroy(there);
+}
+
+void Player_father::tap() {
+    skill_panel_hero_tap(*this);
 }
 
 void Player_father::destroy() {
+    eng::World& w = world();
+    // Whatever takes the hero away, its button and its panel entries go with it: left behind, they
+    // would serve the hero of the next row.
+    w.destroy(skill_button_);
+    PLAYER_skill_ui_destroy(*this);
+    if (can_save == 1) {
+        const PLAYER_UI_zhuanzhi* change = w.first<PLAYER_UI_zhuanzhi>();
+        if (!(change && change->image_index == 2) && player_value && player_list)
+            lay_out_picker_after_send_back(w, y, *player_value, *player_list);
+    }
+    can_ui = 1;
     player_hp = 0;
-    if (valid_row(date)) player_hp_share(world(), eng::to_whole<int>(date)) = 0;
+    if (valid_row(date)) player_hp_share(w, eng::to_whole<int>(date)) = 0;
+}
+
+std::string stat_text(double v) {
+    if (std::fabs(v - std::round(v)) < 1e-9) return std::to_string(eng::round_whole<long long>(v));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+void Player_father::draw() {
+    eng::World& w = world();
+    Globals& gl = g();
+    eng::Canvas& c = w.canvas();
+    draw_self();
+    UI_hp_bar(*this, hit_start, hit_end, 50, 10, 199, 26, eng::c_white, 16776960);
+    const int colour = eng::to_whole<int>(col);
+    UI_hp_bar(*this, Exp_min, Exp_max, 50, 35, 166, 41, colour, colour);
+    eng::TextStyle st;
+    st.font = gl.num;
+    st.xscale = st.yscale = 0.7;
+    st.color = 4235519;
+    c.text(x + 175, y + 33, "Lv" + std::to_string(eng::to_whole<long long>(level)), st);
+    if (!contains_point(w.input().x, w.input().y)) return;
+    const double iy = y + 63, ty = y + 52;
+    eng::TextStyle small;
+    small.font = gl.num;
+    small.xscale = small.yscale = 0.5;
+    small.color = eng::c_white;
+    c.sprite(eng::spr("UI_icon_enemy_hp"), 0, x, iy);
+    c.text(x + 15, ty, std::to_string(eng::round_whole<long long>(player_hp)), small);
+    c.sprite(eng::spr("UI_icon_enemy_attack"), 0, x + 65, iy);
+    c.text(x + 80, ty,
+           std::to_string(eng::round_whole<long long>(min_atk)) + "-" +
+               std::to_string(eng::round_whole<long long>(max_atk)),
+           small);
+    c.sprite(eng::spr("UI_icon_speed"), 0, x + 140, iy);
+    c.text(x + 155, ty, stat_text(hit_speed), small);
+    c.sprite(eng::spr("UI_icon_critical"), 0, x + 205, iy);
+    c.text(x + 220, ty, stat_text(player_critical * 100) + "%", small);
 }
 
 void level_effect::create() {

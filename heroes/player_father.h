@@ -3,6 +3,8 @@
 // row of the class table on creation, grows its stats to its level every frame, runs its attack
 // timer, levels up by experience, publishes its share of the party's hit points and writes its
 // progress back into its row's record map.
+#include <string>
+
 #include "engine/instance.h"
 #include "engine/tables.h"
 #include "engine/world.h"
@@ -40,7 +42,7 @@ public:
     double target_number = 0;  // 1: basic attacks also strike the second target
     // Class passives.
     double skill_2_buff_timer = 0;  // the berserker's live attack-speed stacks
-    double skill_2_open = 1, skill_3_open = 1, skill_4_open = 1;
+    double skill_2_open = 0, skill_3_open = 0, skill_4_open = 0;  // each class arms its own
     double col = 16777215;  // class colour: damage numbers, swing tint, experience bar
     // In the party row.
     double can_zhuanzhi = 0, can_save = 0, can_ui = 1;
@@ -67,6 +69,9 @@ public:
     void create() override;
     void step() override;
     void destroy() override;
+    void draw() override;
+    void tap() override;
+    void collision(eng::Instance& other) override;
 
     // The class row this hero took on creation (null for a sprite no class uses).
     const HeroClass* hero_class() const { return class_; }
@@ -82,7 +87,12 @@ private:
     void level_up();
     void final_stats();
     void publish();
+    void in_the_row();
+    eng::InstanceRef skill_button_;  // the active skill button it put beside itself
 };
+
+// "1.10" for 1.1, "2" for 2: two decimals unless whole.
+std::string stat_text(double v);
 
 // The seven base values of a class, into the calling hero.
 void PLAYER_att(Player_father& self, double hp, double min_atk, double max_atk, double hit_speed,

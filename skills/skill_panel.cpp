@@ -17,8 +17,6 @@ REGISTER_OBJECT(player_ui_choice)
 REGISTER_FAMILY(skill_point_button)
 REGISTER_OBJECT(PLAYER_UI_skill_jia)
 REGISTER_OBJECT(PLAYER_UI_skill_jian)
-REGISTER_FAMILY(Player_father_skill_zhudong)
-REGISTER_FAMILY(Player_father_skill_beidong)
 
 namespace {
 

@@ -5,6 +5,8 @@
 // PLAYER_UI_MAIN is active.
 #include "engine/instance.h"
 #include "engine/world.h"
+#include "skills/skill_buttons.h"
+#include "skills/skill_passives.h"
 
 class Player_father;
 
@@ -110,13 +112,3 @@ void skill_panel_close(eng::World& w);
 bool skill_panel_open(const eng::World& w);
 // The hero the open panel shows; null while it is closed.
 Player_father* skill_panel_hero(const eng::World& w);
-
-// The active skill buttons beside the heroes.
-class Player_father_skill_zhudong : public eng::Instance {
-    OBJECT(Player_father_skill_zhudong, eng::Instance)
-};
-
-// The passive skills a hero's class creates during a run.
-class Player_father_skill_beidong : public eng::Instance {
-    OBJECT(Player_father_skill_beidong, eng::Instance)
-};

@@ -419,6 +419,8 @@ TEST(SkillEntries, StandInTheColumnWithTheHerosLevels) {
     twin->skill_1_level = 7;
     s.run(1);
     s.tap_hero(*h);
+    s.world.pointer_move(500, 100);  // off the hero, whose stats show under the pointer
+    s.run(1);
     const PLAYER_UI_MAIN* p = s.panel();
     const double levels[] = {3, 1, 10, 0};
     for (int slot = 1; slot <= 4; ++slot) {

@@ -30,7 +30,8 @@ struct Room {
     sim::Sim s;
     eng::World& w;
     Globals& g;
-    explicit Room(uint64_t seed = 1) : s(seed), w(s.world), g(s.world.g()) {
+    explicit Room(uint64_t seed = 1, std::string dir = sim::temp_dir())
+        : s(seed, std::move(dir)), w(s.world), g(s.world.g()) {
         EXPECT_TRUE(w.enter_room("game"));
         w.destroy_all<first_game_father>();
         s.run(1);

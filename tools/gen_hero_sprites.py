@@ -389,6 +389,22 @@ def main():
          "outline": INK, "ow": 0.8}]))
     out.append(icon("UI_icon_critical", 1189, [
         {"shape": "star", "x": 8, "y": 8, "r": 7, "r2": 3, "n": 6, "fill": "#ff8a3a", "outline": INK, "ow": 0.8}]))
+    out.append({"name": "s_player_stop", "id": 1190, "frames": 1, "w": 40, "h": 60, "xorig": 40, "yorig": 0,
+                "box": [0, 0, 40, 60], "recipe": {"layers": [{"shape": "rect", "x": 0, "y": 0, "w": 40, "h": 60,
+                                                             "fill": "#7a4e2a", "alpha": 0.3}]}})
+    out.append({"name": "s_skill_wall", "id": 1191, "frames": 1, "w": 20, "h": 64, "xorig": 20, "yorig": 0,
+                "box": [0, 0, 20, 64], "recipe": {"layers": [{"shape": "rect", "x": 0, "y": 0, "w": 20, "h": 64,
+                                                             "fill": "#7a4e2a", "alpha": 0.3}]}})
+    layers = []
+    for f in range(8):
+        t = (f + 1) / 8
+        a = round(1 - 0.8 * t, 3)
+        layers.append({"shape": "circle", "x": 32, "y": 32, "r": 6 + 20 * t, "outline": "#bff2ff", "ow": 3,
+                       "alpha": a, "frames": [f]})
+        layers.append({"shape": "star", "x": 32, "y": 32, "r": 10 + 10 * t, "r2": 4, "n": 4, "fill": "#e8453a",
+                       "alpha": a, "frames": [f]})
+    out.append({"name": "cike_skill_buff", "id": 1192, "frames": 8, "w": 64, "h": 64, "xorig": 32, "yorig": 32,
+                "speed": 0.5, "recipe": {"layers": layers}})
     with open(OUT, "w") as f:
         f.write("[\n" + ",\n".join("  " + json.dumps(e, ensure_ascii=False) for e in out) + "\n]\n")
 
