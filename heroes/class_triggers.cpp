@@ -50,7 +50,8 @@ struct Triggers {
     // On every attack whose chance roll succeeds.
     template <class T, class F>
     void attack_repeat(double level, double chance, double dx, double dy, F&& setup) {
-        if (level > 0 && h.can_hit == 0 && S_critical(w, chance)) create_passive<T>(w, h, h.x + dx, h.y + dy, setup);
+        if (level > 0 && h.can_hit == 0 && S_critical(w, chance))
+            create_passive<T>(w, h, h.x + dx, h.y + dy, setup);
     }
     // One icon on every hero's row, at the place of the aura owner's row.
     template <class T>
@@ -164,12 +165,14 @@ void class_triggers(Player_father& h) {
             t.once<fashi_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             break;
         case 11:  // lightning mage
-            t.attack_once<leidian_skill2>(h.skill_2_level, h.skill_2_open, 0.01 * h.skill_2_level, 400, 24, none);
+            t.attack_once<leidian_skill2>(h.skill_2_level, h.skill_2_open, 0.01 * h.skill_2_level, 400, 24,
+                                          none);
             t.once<leidian_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             t.once<leidian_skill4>(h.skill_4_level, h.skill_4_open, 464, 0);
             break;
         case 12:  // fire mage
-            t.attack_once<huoyan_skill2>(h.skill_2_level, h.skill_2_open, 0.01 * h.skill_2_level, 400, 24, none);
+            t.attack_once<huoyan_skill2>(h.skill_2_level, h.skill_2_open, 0.01 * h.skill_2_level, 400, 24,
+                                         none);
             t.once<huoyan_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             t.once<huoyan_skill4>(h.skill_4_level, h.skill_4_open, 464, 0);
             break;

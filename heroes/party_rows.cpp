@@ -7,12 +7,12 @@
 #include "heroes/class_table.h"
 #include "heroes/player_father.h"
 #include "heroes/player_records.h"
+#include "loot/bag.h"
+#include "runs/guanka.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "shell/numbered.h"
 #include "shell/sound.h"
-#include "loot/bag.h"
-#include "runs/guanka.h"
 
 REGISTER_FAMILY(party_row_button)
 REGISTER_OBJECT(player_1)
@@ -138,7 +138,8 @@ bool unlocked(int class_id, const RecordMap& rec) {
 }
 
 // The unlocked advanced classes in class-id order, after the five base places.
-void lay_advanced(eng::World& w, const ObjectTable& icons, const RecordMap& rec, double x0, double y, double date) {
+void lay_advanced(eng::World& w, const ObjectTable& icons, const RecordMap& rec, double x0, double y,
+                  double date) {
     int j = 4;
     for (int i = 5; i <= 14; ++i) {
         if (!unlocked(i, rec)) continue;

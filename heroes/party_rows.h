@@ -71,7 +71,7 @@ public:
     double level = 1;
     double Exp_min = 0;
     double date = 0;
-    double can_create = 0;  // armed by a press
+    double can_create = 0;                 // armed by a press
     const eng::ObjectType* ins = nullptr;  // the hero class object it makes
     FIELDS(skill_1_level, skill_2_level, skill_3_level, skill_4_level, level, Exp_min, date, can_create)
 

@@ -8,19 +8,19 @@
 #include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/attack.h"
+#include "heroes/class_table.h"
 #include "heroes/class_triggers.h"
 #include "heroes/job_master.h"
 #include "heroes/party_rows.h"
-#include "heroes/class_table.h"
 #include "heroes/player_hp.h"
 #include "heroes/player_records.h"
+#include "loot/items.h"
 #include "shell/display.h"
 #include "shell/globals.h"
-#include "loot/items.h"
 #include "shell/sound.h"
 #include "skills/skill_buttons.h"
-#include "skills/skill_panel.h"
 #include "skills/skill_list.h"
+#include "skills/skill_panel.h"
 
 REGISTER_FAMILY(Player_father)
 REGISTER_OBJECT(level_effect)

@@ -41,7 +41,7 @@ public:
     double shipin_cd = 0;
     double target_number = 0;  // 1: basic attacks also strike the second target
     // Class passives.
-    double skill_2_buff_timer = 0;  // the berserker's live attack-speed stacks
+    double skill_2_buff_timer = 0;                                // the berserker's live attack-speed stacks
     double skill_2_open = 0, skill_3_open = 0, skill_4_open = 0;  // each class arms its own
     double col = 16777215;  // class colour: damage numbers, swing tint, experience bar
     // In the party row.

@@ -260,7 +260,8 @@ void passive_periodic::start(Player_father&) {
 
 // The cast on its clock comes with the hero skills' hit scripts; the clock and the copies run now.
 void passive_periodic::passive_step(Player_father& owner) {
-    if (alarm[0] < 0 && world().exists<enemy_father>() && g().player_hp > 0) alarm[0] = 600 - 30 * skill_level;
+    if (alarm[0] < 0 && world().exists<enemy_father>() && g().player_hp > 0)
+        alarm[0] = 600 - 30 * skill_level;
     skill_damage = owner.damage;
     skill_critical = owner.player_critical;
 }
@@ -384,7 +385,8 @@ void shuangdao_skill2::passive_step(Player_father& owner) {
     if (buff_timer > 10) buff_timer = 0;
 }
 
-shuangdao_skill3::shuangdao_skill3() : passive_stat("shuangdao_3", 3, &Player_father::buff_hitspeed, 0.02, false) {}
+shuangdao_skill3::shuangdao_skill3()
+    : passive_stat("shuangdao_3", 3, &Player_father::buff_hitspeed, 0.02, false) {}
 shuangdao_skill4::shuangdao_skill4() : passive_aura("shuangdao_4", &Player_father::buff_hitspeed) {}
 double shuangdao_skill4::amount(const Player_father& hero) const {
     return hero.hit_speed * 0.02 * skill_level;
@@ -399,11 +401,13 @@ double guijianshi_skill4::amount(const Player_father&) const {
 
 void leidian_skill3::start(Player_father& owner) {
     xiaoguo = 30 * owner.skill_3_level;
-    if (auto* b = eng::Ref<Player_father_skill_zhudong>(father_zhudong).get(world())) b->skill_MAXtimer -= xiaoguo;
+    if (auto* b = eng::Ref<Player_father_skill_zhudong>(father_zhudong).get(world()))
+        b->skill_MAXtimer -= xiaoguo;
 }
 
 void leidian_skill3::finish(Player_father&) {
-    if (auto* b = eng::Ref<Player_father_skill_zhudong>(father_zhudong).get(world())) b->skill_MAXtimer += xiaoguo;
+    if (auto* b = eng::Ref<Player_father_skill_zhudong>(father_zhudong).get(world()))
+        b->skill_MAXtimer += xiaoguo;
 }
 
 double mushi_skill2::amount(const Player_father& owner) const {

@@ -98,7 +98,8 @@ private:
 class passive_aura : public Player_father_skill_beidong {
     OBJECT(passive_aura, Player_father_skill_beidong)
 protected:
-    passive_aura(const char* sprite, double Player_father::*stat) : Player_father_skill_beidong(sprite, 4), stat_(stat) {}
+    passive_aura(const char* sprite, double Player_father::*stat)
+        : Player_father_skill_beidong(sprite, 4), stat_(stat) {}
     virtual double amount(const Player_father& hero) const = 0;
     void passive_step(Player_father& owner) override;
     void finish(Player_father& owner) override;
@@ -113,7 +114,8 @@ private:
 class passive_heals : public Player_father_skill_beidong {
     OBJECT(passive_heals, Player_father_skill_beidong)
 protected:
-    passive_heals(const char* sprite, int first_wait) : Player_father_skill_beidong(sprite, 2), first_wait_(first_wait) {}
+    passive_heals(const char* sprite, int first_wait)
+        : Player_father_skill_beidong(sprite, 2), first_wait_(first_wait) {}
     virtual double amount(const Player_father& owner) const = 0;
     void start(Player_father& owner) override;
     void passive_step(Player_father& owner) override;
