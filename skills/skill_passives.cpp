@@ -119,7 +119,11 @@ void Player_father_skill_beidong::begin() {
 
 void Player_father_skill_beidong::step() {
     eng::World& w = world();
-    const double px = x - 1;
+    // One pixel left of the icon's own left edge: the icons are drawn about their middle, and the
+    // point left of the middle would let the next icon slide half over this one.
+    double l = x, t = 0, r = 0, b = 0;
+    box(l, t, r, b);
+    const double px = l - 1;
     bool blocked = w.instance_position<skill_wall>(px, y) != nullptr;
     if (!blocked)
         for (eng::Instance* o : w.all_at_point(Player_father_skill_beidong::static_type(), px, y))

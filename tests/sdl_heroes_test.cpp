@@ -1,5 +1,6 @@
-// The heroes as the player sees them, rendered offscreen to PNG: five classes in their rows, and a
-// hero's swing and impact on an enemy. The pictures stay in the build's screens folder to be looked at.
+// The heroes as the player sees them, rendered offscreen to PNG: five classes in their rows, a class
+// picker, the passive icons of a run, and the swings and impacts of every class. The pictures stay in the
+// build's screens folder to be looked at.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -13,10 +14,13 @@
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "heroes/attack_effects.h"
+#include "heroes/class_table.h"
 #include "heroes/hero_classes.h"
 #include "heroes/party_rows.h"
+#include "heroes/player_records.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "skills/skill_passives.h"
 
 namespace fs = std::filesystem;
 
@@ -134,6 +138,91 @@ TEST(HeroScreens, AHeroSwingsAndItsImpactLandsOnTheEnemy) {
     ASSERT_TRUE(sc.d->save_png(png.string()));
     Shot s(png);
     ASSERT_TRUE(s.s);
+}
+
+TEST(HeroScreens, AClassPickerClosesUpInItsRow) {
+    Scene sc;
+    ASSERT_TRUE(sc.d);
+    sc.hero<player_zhanshi>(1);
+    sc.hero<player_fashi>(3);
+    // Row 4 with the berserker and the dual-blade assassin unlocked.
+    Globals& g = sc.w->g();
+    g.player4_value[record_key(5, 4)] = 3;
+    g.player4_value[record_key(9, 4)] = 2;
+    party_row_button_create(*sc.w, 2, 0, party_row_y(2));
+    party_row_button_create(*sc.w, 5, 0, party_row_y(5));
+    sc.w->destroy(party_row_button_create(*sc.w, 4, 0, party_row_y(4)));
+    for (int i = 0; i < 80; ++i) sc.w->tick();
+    int cards = 0;
+    sc.w->each<Player_icon_father>([&](Player_icon_father& c) {
+        ++cards;
+        EXPECT_EQ(c.y, party_row_y(4));
+    });
+    EXPECT_EQ(cards, 7);
+    const fs::path png = out_dir() / "heroes_picker.png";
+    ASSERT_TRUE(sc.d->save_png(png.string()));
+    Shot s(png);
+    ASSERT_TRUE(s.s);
+}
+
+TEST(HeroScreens, PassivesLineUpRightOfTheirHeroesInARun) {
+    Scene sc;
+    ASSERT_TRUE(sc.d);
+    const int classes[5] = {5, 6, 10, 11, 13};
+    for (int row = 1; row <= 5; ++row) {
+        auto* h = static_cast<Player_father*>(
+            sc.w->create(hero_class(classes[row - 1])->object(), 10, party_row_y(row)));
+        h->date = row;
+        h->speed = h->hspeed = 0;
+        h->level = 30;
+        h->skill_1_level = h->skill_2_level = h->skill_3_level = h->skill_4_level = 3;
+    }
+    for (int i = 0; i < 5; ++i) sc.w->tick();
+    sc.w->g().zhandou_restart = 1;
+    sc.w->deactivate<player_choice_2>();
+    auto* e = sc.w->create<shot_enemy>(272, 330);
+    e->hp = e->max_hp * 0.2;  // low enough for the berserker's bonus
+    for (int i = 0; i < 90; ++i) sc.w->tick();
+    EXPECT_GE(sc.w->count<Player_father_skill_beidong>(), 10);
+    // Each row's icons stand side by side from its stop, none over another.
+    sc.w->each<Player_father_skill_beidong>([&](Player_father_skill_beidong& p) {
+        EXPECT_EQ(p.hspeed, 0) << p.object_name();
+        sc.w->each<Player_father_skill_beidong>([&](Player_father_skill_beidong& q) {
+            if (&p != &q && p.y == q.y) {
+                EXPECT_GE(std::abs(p.x - q.x), 16) << p.object_name();
+            }
+        });
+    });
+    const fs::path png = out_dir() / "heroes_passives.png";
+    ASSERT_TRUE(sc.d->save_png(png.string()));
+    Shot s(png);
+    ASSERT_TRUE(s.s);
+}
+
+// Every class's swing in its colour, each with its impact on an unseen target beside it; the
+// priests' impacts land on the party's bar.
+TEST(HeroScreens, EveryClassSwingsInItsColour) {
+    Scene sc;
+    ASSERT_TRUE(sc.d);
+    Globals& g = sc.w->g();
+    for (int id = 0; id < hero_class_count; ++id) {
+        const double cx = 90 + 182 * (id % 3), cy = 110 + 110 * (id / 3);
+        auto* t = sc.w->create<shot_enemy>(cx + 40, cy);
+        t->visible = false;
+        g.target_enemy = t;
+        sc.w->create(hero_class(id)->swing(), cx - 40, cy);
+    }
+    for (int i = 0; i < 4; ++i) sc.w->tick();
+    EXPECT_EQ(sc.w->count<Player_father_attack_effect>(), 15);
+    EXPECT_EQ(sc.w->count<Player_father_skill_effect>(), 15);
+    const fs::path png = out_dir() / "heroes_effects.png";
+    ASSERT_TRUE(sc.d->save_png(png.string()));
+    Shot s(png);
+    ASSERT_TRUE(s.s);
+    for (int id = 0; id < hero_class_count; ++id) {
+        const int cx = 90 + 182 * (id % 3) - 40, cy = 110 + 110 * (id / 3);
+        EXPECT_GT(s.count(cx - 32, cy - 32, cx + 32, cy + 32, hero_class(id)->col, 40), 20) << id;
+    }
 }
 
 }  // namespace
