@@ -52,6 +52,7 @@ REGISTER_OBJECT(shenmu_hit_effect)
 REGISTER_OBJECT(shenmu_skill_effect)
 REGISTER_OBJECT(anmu_hit_effect)
 REGISTER_OBJECT(anmu_skill_effect)
+REGISTER_OBJECT(leidianfashi_hit_effect2)
 REGISTER_FAMILY(Player_father_buff_debuff)
 REGISTER_OBJECT(de_buff_jiansu)
 REGISTER_OBJECT(de_buff_poison)
@@ -90,6 +91,7 @@ const Impact impacts[] = {
     {"skill_effect_shenmu", 3.7, 1, "shenmu_skillhit"},
     {"attack_effect_anmu", 1, 1, "anmu_hit"},
     {"skill_effect_anmu", 1, 1, "anmu_skillhit"},
+    {"skill_effect_leidianfashi", 2, 2, "leidianfashi_skillhit"},
 };
 
 struct Swing {

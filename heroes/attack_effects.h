@@ -242,6 +242,12 @@ class anmu_skill_effect : public Player_father_skill_effect {
 public:
     anmu_skill_effect() : Player_father_skill_effect(25) {}
 };
+// The lightning of the lightning accessory's proc on its target.
+class leidianfashi_hit_effect2 : public Player_father_skill_effect {
+    OBJECT(leidianfashi_hit_effect2, Player_father_skill_effect)
+public:
+    leidianfashi_hit_effect2() : Player_father_skill_effect(26) {}
+};
 
 // The swing's colour and its impact on the target (and on the second target when its hero strikes two).
 void C_Player_effect_att(Player_father_attack_effect& self, int class_col, const eng::ObjectType& impact);

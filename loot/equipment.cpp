@@ -64,7 +64,8 @@ int equip_grade(double roll) {
 }
 
 std::string equip_number_text(double v) {
-    if (v == std::floor(v)) return std::to_string(eng::to_whole<long long>(v));
+    // Whole within the rounding of the sums that make it (0.5 x 100 is 50).
+    if (std::abs(v - std::round(v)) < 1e-9) return std::to_string(eng::round_whole<long long>(v));
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", v);
     return buf;

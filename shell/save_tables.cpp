@@ -137,7 +137,7 @@ const SnapshotTable shipin{
      {"diaoluo", flag},
      {"pingzhi", {0, 3, true}},
      {"damage", {-1000000, 1000000}},
-     {"jilv", {0, 100}},
+     {"jilv", {0, 3000000, true}},  // no upper bound: twice the level and more
      {"timer", frames},
      {"can_create", flag},
      {"x", pos},

@@ -1,5 +1,5 @@
-// Equipment, the bag and the slots as the player sees them, rendered offscreen to PNG and probed by
-// colour: the open bag with every glow and a tooltip on each side, a drag under way, the five row
+// Equipment, the bag, the slots and the accessories as the player sees them, rendered offscreen to PNG and
+// probed by colour: the open bag with every glow and a tooltip on each side, a drag under way, the five row
 // slots and the accessory slot, and a loose piece with its seconds.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,17 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_father.h"
 #include "engine/files.h"
 #include "engine/sdl/painter.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "heroes/hero_classes.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
 #include "loot/accessories.h"
+#include "loot/accessory_buffs.h"
+#include "loot/accessory_procs.h"
 #include "loot/bag.h"
 #include "loot/equipment.h"
 #include "loot/slots.h"
+#include "runs/keys.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "tests/sim.h"
@@ -247,6 +252,130 @@ TEST(SdlEquipment, ALoosePieceWithItsSeconds) {
     EXPECT_GT(s.count(static_cast<int>(e->x) - 6, static_cast<int>(e->y) + 14, static_cast<int>(e->x) + 12,
                       static_cast<int>(e->y) + 28, Rgb{255, 255, 255}, 40),
               5);
+}
+
+}  // namespace
+
+namespace {
+
+class t_equip_foe : public enemy_father {
+    OBJECT(t_equip_foe, enemy_father)
+public:
+    void create() override {
+        sprite_index = eng::spr("engine_slime");
+        image_speed = 0;
+        hp = max_hp = 1e9;
+        image_xscale = image_yscale = 2;
+    }
+};
+
+}  // namespace
+
+REGISTER_OBJECT(t_equip_foe)
+
+namespace {
+
+TEST(SdlAccessories, TooltipsOfEachGradeOnEachSide) {
+    Scene sc;
+    ASSERT_TRUE(sc.world);
+    sc.open_bag();
+    const eng::ObjectType* kinds[3] = {&SHIPIN_zhiyu::static_type(), &SHIPIN_shandian::static_type(),
+                                       &SHIPIN_gongsu::static_type()};
+    for (int g = 1; g <= 3; ++g) {
+        for (int side = 0; side < 2; ++side) {
+            const O_ui_bag* c = sc.cells()[static_cast<size_t>(5 * (g + 1) + (side ? 4 : 0))];
+            auto* a = static_cast<SHIPIN_father*>(sc.world->create(*kinds[g - 1], c->x, c->y));
+            a->level = 4 * g, a->pingzhi = g, a->can_tap = 1;
+        }
+    }
+    // The seven kinds side by side in the top rows.
+    const eng::ObjectType* all[7] = {&SHIPIN_zhiyu::static_type(),  &SHIPIN_shandian::static_type(),
+                                     &SHIPIN_baoji::static_type(),  &SHIPIN_gongji::static_type(),
+                                     &SHIPIN_gongsu::static_type(), &SHIPIN_jingyan::static_type(),
+                                     &SHIPIN_jinqian::static_type()};
+    for (size_t i = 0; i < 7; ++i) {
+        const O_ui_bag* c = sc.cells()[i];
+        static_cast<SHIPIN_father*>(sc.world->create(*all[i], c->x, c->y))->can_tap = 1;
+    }
+    for (int i = 0; i < 5; ++i) sc.world->tick();
+    sc.world->pointer_move(20, 300);
+    ASSERT_TRUE(Shot(sc.render("accessory_seven_kinds.png")).ok());
+    for (int g = 1; g <= 3; ++g) {
+        for (int side = 0; side < 2; ++side) {
+            const O_ui_bag* c = sc.cells()[static_cast<size_t>(5 * (g + 1) + (side ? 4 : 0))];
+            sc.world->pointer_move(c->x, c->y);
+            const std::string name = "accessory_tooltip_grade" + std::to_string(g) +
+                                     (side ? "_opens_left.png" : "_opens_right.png");
+            Shot s(sc.render(name));
+            ASSERT_TRUE(s.ok());
+            const int x0 = side ? static_cast<int>(c->x) - 150 : static_cast<int>(c->x) + 30;
+            EXPECT_GT(s.count(x0, static_cast<int>(c->y) - 170, x0 + 110, static_cast<int>(c->y) - 40,
+                              Rgb{42, 34, 52}, 16),
+                      1500)
+                << name;
+        }
+    }
+}
+
+TEST(SdlAccessories, WornOnTheSlotWithBuffIconsAndALightningProc) {
+    Scene sc;
+    ASSERT_TRUE(sc.world);
+    auto* hero = sc.world->create<player_zhanshi>(10, party_row_y(1));
+    hero->date = 1;
+    auto* hero2 = sc.world->create<player_fashi>(10, party_row_y(2));
+    hero2->date = 2;
+    Globals& gl = sc.world->g();
+    auto tick = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            gl.player_hp = gl.player_max_hp;
+            hero->shipin_cd = hero2->shipin_cd = 100000;  // the procs are the test's
+            sc.world->tick();
+        }
+    };
+    // A key run from the dungeon gate: the first room of the map.
+    sc.world->each<BG_move>([](BG_move& b) { b.x += 544; });
+    tick(3);
+    O_key_father* key = key_of(*sc.world, 2);
+    gl.mouse = key;
+    key->tap();
+    tick(25);
+    ASSERT_EQ(gl.zhandou_restart, 1);
+    auto* foe = sc.world->create<t_equip_foe>(272, 420);
+    gl.target_enemy = eng::InstanceRef(foe);
+    auto* slot = sc.world->first<O_ui_shipin>();
+    auto wear = [&](const eng::ObjectType& kind) {
+        sc.world->destroy_all<SHIPIN_father>();
+        auto* a = static_cast<SHIPIN_father*>(sc.world->create(kind, slot->x, slot->y));
+        a->level = 8, a->pingzhi = 3, a->can_tap = 1;
+        tick(3);
+        gl.shipin_jilv = 100;
+    };
+    // One icon of each kind in row 1, and a second damage buff in row 2.
+    wear(SHIPIN_gongji::static_type());
+    shipin_attack(*hero);
+    shipin_attack(*hero2);
+    tick(20);
+    wear(SHIPIN_baoji::static_type());
+    shipin_attack(*hero);
+    tick(20);
+    wear(SHIPIN_gongsu::static_type());
+    shipin_attack(*hero);
+    wear(SHIPIN_shandian::static_type());
+    tick(40);
+    gl.shipin_jilv = 100;
+    shipin_attack(*hero);
+    tick(4);
+    sc.world->pointer_move(slot->x, slot->y);
+    Shot s(sc.render("accessory_worn_buffs_lightning.png"));
+    ASSERT_TRUE(s.ok());
+    EXPECT_EQ(sc.world->count<accessory_buff_father>(), 4);
+    EXPECT_EQ(gl.shandian, 1);
+    EXPECT_GT(gl.player_hp, 0);
+    // The icons of row 1 lined up right of the stop, with their seconds.
+    sc.world->each<accessory_buff_father>([&](accessory_buff_father& i) {
+        EXPECT_EQ(i.speed, 0);
+        EXPECT_GE(i.x, 296) << "right of the row's stop";
+    });
 }
 
 }  // namespace

@@ -177,7 +177,87 @@ def sprites():
     return out
 
 
+def acc(name, sid, layers):
+    return {"name": name, "id": sid, "frames": 1, "w": 22, "h": 22, "xorig": 11, "yorig": 11, "box": [2, 2, 20, 20],
+            "speed": 0, "recipe": {"layers": layers}}
+
+
+def ring(band, gem, extra):
+    return [{"shape": "arc", "x": 11, "y": 13, "r": 6.5, "fill": band, "width": 3},
+            {"shape": "arc", "x": 11, "y": 13, "r": 6.5, "fill": lighter(band, 0.5), "width": 1}] + extra
+
+
+def accessories():
+    return [
+        acc("mofashu_zhiyu", 4120, [
+            {"shape": "rrect", "x": 3, "y": 3, "w": 16, "h": 17, "radius": 2, "fill": ["#5fd08a", "#2a8050"],
+             "outline": INK, "ow": 1},
+            {"shape": "rect", "x": 3, "y": 3, "w": 3, "h": 17, "fill": "#1e5a38"},
+            {"shape": "rect", "x": 10, "y": 7, "w": 4, "h": 10, "fill": "#ffffff"},
+            {"shape": "rect", "x": 7, "y": 10, "w": 10, "h": 4, "fill": "#ffffff"}]),
+        acc("mofashu_shandian", 4121, [
+            {"shape": "rrect", "x": 3, "y": 3, "w": 16, "h": 17, "radius": 2, "fill": ["#6a7cff", "#2a2a90"],
+             "outline": INK, "ow": 1},
+            {"shape": "rect", "x": 3, "y": 3, "w": 3, "h": 17, "fill": "#1a1a60"},
+            {"shape": "poly", "points": [[13, 5], [8, 12], [11, 12], [9, 18], [15, 10], [12, 10]], "fill": "#ffe640",
+             "outline": "#806000", "ow": 0.6}]),
+        acc("kulou_baoji", 4122, ring("#c0c0c8", "#ffffff", [
+            {"shape": "circle", "x": 11, "y": 6.5, "r": 4.5, "fill": "#f4f0e0", "outline": INK, "ow": 0.8},
+            {"shape": "circle", "x": 9.3, "y": 6, "r": 1.1, "fill": INK},
+            {"shape": "circle", "x": 12.7, "y": 6, "r": 1.1, "fill": INK},
+            {"shape": "rect", "x": 9.5, "y": 9, "w": 3, "h": 1.5, "fill": INK}])),
+        acc("liliang_gongji", 4123, ring("#e0a030", "#ff3030", [
+            {"shape": "poly", "points": [[11, 2], [15, 6], [11, 10], [7, 6]], "fill": ["#ff8080", "#c01010"],
+             "outline": INK, "ow": 0.8}])),
+        acc("yingyan_gongsu", 4124, ring("#d8d8e0", "#40c060", [
+            {"shape": "ellipse", "x": 5, "y": 3, "w": 12, "h": 7, "fill": "#fff8d0", "outline": INK, "ow": 0.8},
+            {"shape": "circle", "x": 11, "y": 6.5, "r": 2.3, "fill": "#e0a020"},
+            {"shape": "circle", "x": 11, "y": 6.5, "r": 1, "fill": INK}])),
+        acc("yanqiufazhang_jingyan", 4125, [
+            {"shape": "line", "points": [[6, 20], [14, 9]], "fill": "#8a5a2a", "width": 2.5},
+            {"shape": "circle", "x": 14, "y": 7, "r": 5, "fill": "#fff8f0", "outline": INK, "ow": 0.8},
+            {"shape": "circle", "x": 15, "y": 7, "r": 2.4, "fill": "#3a90e0"},
+            {"shape": "circle", "x": 15, "y": 7, "r": 1, "fill": INK}]),
+        acc("xiaochoufama_jinqian", 4126, [
+            {"shape": "poly", "points": [[3, 17], [6, 5], [11, 12], [16, 5], [19, 17]], "fill": ["#e04080", "#8020a0"],
+             "outline": INK, "ow": 0.8},
+            {"shape": "circle", "x": 6, "y": 5, "r": 2, "fill": "#ffd84a"},
+            {"shape": "circle", "x": 16, "y": 5, "r": 2, "fill": "#ffd84a"},
+            {"shape": "circle", "x": 11, "y": 16, "r": 3.5, "fill": ["#ffe680", "#d09010"], "outline": "#7a5010",
+             "ow": 0.8}]),
+        # Grade panels: bottom corner at the origin, opening to the right (mirrored to the left).
+    ] + [
+        {"name": "S_ui_shipin_show%d" % (g + 1), "id": 4127 + g, "frames": 1, "w": 52, "h": 52, "xorig": 0,
+         "yorig": 52, "speed": 0, "recipe": {"layers": [
+             {"shape": "rrect", "x": 0.5, "y": 0.5, "w": 51, "h": 51, "radius": 4, "fill": ["#3a3046", "#201828"],
+              "outline": rim, "ow": 1.5},
+             {"shape": "line", "points": [[4, 11], [48, 11]], "fill": rim, "width": 0.8}]}}
+        for g, rim in enumerate(["#a8a8a8", "#3a8cff", "#ffb040"])
+    ] + [
+        {"name": name, "id": sid, "frames": 1, "w": 32, "h": 32, "xorig": 0, "yorig": 0, "box": [0, 0, 32, 32],
+         "speed": 0, "recipe": {"layers": [
+             {"shape": "rrect", "x": 1, "y": 1, "w": 30, "h": 30, "radius": 6, "fill": [lighter(col, 0.3), darker(col)],
+              "outline": INK, "ow": 1.5}] + glyph}}
+        for name, sid, col, glyph in [
+            ("s_kulou_buff", 4130, "#8a8a98", [
+                {"shape": "circle", "x": 16, "y": 14, "r": 8, "fill": "#f4f0e0", "outline": INK, "ow": 1},
+                {"shape": "circle", "x": 13, "y": 13, "r": 2, "fill": INK},
+                {"shape": "circle", "x": 19, "y": 13, "r": 2, "fill": INK},
+                {"shape": "rect", "x": 13, "y": 20, "w": 6, "h": 4, "fill": "#f4f0e0", "outline": INK, "ow": 1}]),
+            ("s_yingyan_buff", 4131, "#30a060", [
+                {"shape": "poly", "points": [[4, 18], [16, 8], [28, 14], [18, 16], [12, 26]], "fill": "#f0e0b0",
+                 "outline": INK, "ow": 1},
+                {"shape": "circle", "x": 19, "y": 12, "r": 1.6, "fill": INK}]),
+            ("s_liliang_buff", 4132, "#c03030", [
+                {"shape": "rrect", "x": 9, "y": 8, "w": 14, "h": 16, "radius": 4, "fill": "#f1d3b0", "outline": INK,
+                 "ow": 1},
+                {"shape": "line", "points": [[13, 9], [13, 16]], "fill": INK, "width": 1},
+                {"shape": "line", "points": [[17, 9], [17, 16]], "fill": INK, "width": 1}]),
+        ]
+    ]
+
+
 if __name__ == "__main__":
     with open(OUT, "w") as f:
-        json.dump(sprites(), f, ensure_ascii=False, indent=None, separators=(",", ":"))
+        json.dump(sprites() + accessories(), f, ensure_ascii=False, indent=None, separators=(",", ":"))
         f.write("\n")

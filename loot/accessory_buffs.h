@@ -1,0 +1,50 @@
+#pragma once
+// The timed buff icons a worn accessory's proc puts into its hero's row: for the accessory's buff
+// length they raise the hero's critical chance, attack speed or damage, and then give it back.
+#include "engine/instance.h"
+#include "skills/skill_passives.h"
+
+class Player_father;
+
+// An icon of the row's passive strip; made with create_passive for the hero whose proc made it.
+class accessory_buff_father : public Player_father_skill_beidong {
+    OBJECT(accessory_buff_father, Player_father_skill_beidong)
+public:
+    double timer = 3600;  // frames left; its creator sets the accessory's own length
+    FIELDS(timer)
+    void create() override;
+    void draw() override;
+
+protected:
+    // The hero field it raises.
+    using Field = double Player_father::*;
+    accessory_buff_father(const char* sprite, Field field)
+        : Player_father_skill_beidong(sprite, 0), field_(field) {}
+    // What it adds, from the worn accessory's strength.
+    virtual double amount(const Player_father& hero) const;
+    void start(Player_father& owner) override;
+    void passive_step(Player_father& owner) override;
+    void finish(Player_father& owner) override;
+
+private:
+    Field field_;
+};
+
+class O_kulou_buff : public accessory_buff_father {  // critical chance
+    OBJECT(O_kulou_buff, accessory_buff_father)
+public:
+    O_kulou_buff();
+};
+class O_yingyan_buff : public accessory_buff_father {  // attack speed
+    OBJECT(O_yingyan_buff, accessory_buff_father)
+public:
+    O_yingyan_buff();
+};
+class O_liliang_buff : public accessory_buff_father {  // damage: a share of the hero's damage of the moment
+    OBJECT(O_liliang_buff, accessory_buff_father)
+public:
+    O_liliang_buff();
+
+protected:
+    double amount(const Player_father& hero) const override;
+};
