@@ -33,6 +33,7 @@ void each_bag_thing(eng::World& w, F&& fn) {
 bool in_hand(eng::World& w, const eng::Instance& i) {
     if (i.is_a<O_equip_father>()) return static_cast<const O_equip_father&>(i).held();
     if (i.is_a<SHIPIN_father>()) return static_cast<const SHIPIN_father&>(i).held();
+    if (i.is_a<item_father>()) return static_cast<const item_father&>(i).held();
     return w.input().dragging && w.g().target_sales.id == i.id();
 }
 
@@ -51,10 +52,14 @@ O_ui_bag* first_free_cell(eng::World& w) {
         } else if (i.is_a<SHIPIN_father>() && static_cast<SHIPIN_father&>(i).held()) {
             auto& s = static_cast<SHIPIN_father&>(i);
             kept.emplace_back(s.save_x, s.save_y);
+        } else if (i.is_a<item_father>() && static_cast<item_father&>(i).held()) {
+            auto& s = static_cast<item_father&>(i);
+            kept.emplace_back(s.save_x, s.save_y);
         }
     };
     w.each<O_equip_father>(keep);
     w.each<SHIPIN_father>(keep);
+    w.each<item_father>(keep);
     O_ui_bag* found = nullptr;
     w.each<O_ui_bag>([&](O_ui_bag& c) {
         if (found || c.can_bag != 1 || c.reserved()) return;
@@ -295,6 +300,10 @@ void O_ui_salses::end_step() {
     if (thing && thing->is_a<O_equip_father>())
         price = sale_price(static_cast<O_equip_father*>(thing)->value);
     if (thing && thing->is_a<SHIPIN_father>()) price = sale_price(static_cast<SHIPIN_father*>(thing)->value);
+    if (thing && thing->is_a<item_father>()) {
+        const auto* item = static_cast<item_father*>(thing);
+        price = std::ceil(item->value / 10 * item->num);
+    }
     if (price >= 0) {
         sound_play(*this, "shop_sales");
         gl.money += price;

@@ -123,27 +123,10 @@ void O_xinshou_gift::spill() {
         w.create<O_ui_gold>(cx, cy);
     }
 
-    using Book = O_equip_zhuanzhi* (*)(eng::World&, double, double);
-    static const Book books[] = {
-        [](eng::World& w, double x, double y) -> O_equip_zhuanzhi* {
-            return w.create<O_zhuanzhi_zhanshi>(x, y);
-        },
-        [](eng::World& w, double x, double y) -> O_equip_zhuanzhi* {
-            return w.create<O_zhuanzhi_sheshou>(x, y);
-        },
-        [](eng::World& w, double x, double y) -> O_equip_zhuanzhi* {
-            return w.create<O_zhuanzhi_cike>(x, y);
-        },
-        [](eng::World& w, double x, double y) -> O_equip_zhuanzhi* {
-            return w.create<O_zhuanzhi_fashi>(x, y);
-        },
-        [](eng::World& w, double x, double y) -> O_equip_zhuanzhi* {
-            return w.create<O_zhuanzhi_mushi>(x, y);
-        },
-    };
+    // Two books, each of a class line of its own draw; they may be the same.
     for (int i = 0; i < 2; ++i) {
-        const Book book = books[w.rng().irandom(0, 4)];
+        const int line = static_cast<int>(w.rng().irandom(1, 5));
         const double bx = near(x), by = near(y);
-        book(w, bx, by);
+        create_zhuanzhi_book(w, line, bx, by);
     }
 }

@@ -350,9 +350,7 @@ TEST(Keys, CoinPulse) {
     std::vector<double> shown;
     for (int i = 0; i < 3; ++i) {
         if (auto* coin = s.world.create<O_ui_gold>(m->x, m->y)) {
-            coin->timer = 0;
-            coin->gravity = 0;
-            coin->speed = 0;
+            coin->can_drop = 0;  // straight at the counter, no hop
         }
         s.run(1);
         shown.push_back(m->image_scalse);
