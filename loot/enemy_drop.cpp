@@ -1,6 +1,8 @@
 #include "loot/enemy_drop.h"
 
 #include "enemies/enemy_xiaoguai.h"
+#include "loot/drop_table.h"
 
-// No loot kinds drop from monsters yet.
-void C_enemy_drop(enemy_xiaoguai_father&) {}
+void C_enemy_drop(enemy_xiaoguai_father& self) {
+    enemy_drop_by_roll(self.world(), self.x, self.y, self.drop_num);
+}

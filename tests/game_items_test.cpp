@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "enemies/debuffs.h"
-#include "enemies/enemy_father.h"
+#include "enemies/enemy_families.h"
+#include "enemies/enemy_xiaoguai.h"
 #include "heroes/hit_boxes.h"
 #include "loot/bag.h"
 #include "loot/counters.h"
@@ -17,6 +18,7 @@
 #include "loot/equipment.h"
 #include "loot/items.h"
 #include "loot/potions.h"
+#include "runs/keys.h"
 #include "runs/money.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
@@ -31,6 +33,9 @@ public:
         sprite_index = eng::spr("O_debuff_du");
         hp = max_hp = 1000;
     }
+    // It neither walks, fights nor dies of its own accord.
+    void step() override {}
+    void destroy() override {}
 };
 REGISTER_OBJECT(test_monster)
 
@@ -196,6 +201,51 @@ TEST(DropTable, EquipmentLevelsAndTiersFollowTheEnemyLevel) {
         });
         EXPECT_EQ(seen, c.levels);
         EXPECT_EQ(kinds.size(), 5u) << "every kind alike";
+    }
+}
+
+// Monsters of a key run of dungeon 1 that die where they stand: their loot lands on the floor, coins
+// fly to the counter, and a tap on each item puts it into the bag.
+TEST(DropTable, MonstersDropAndThePlayerPicksItUp) {
+    Room s;
+    Globals& g = s.gl();
+    g.zhandou_restart = 1;
+    g.key_level = 10;
+    g.player_hp_buff = 1e9;
+    g.player_hp = g.player_max_hp = 1e9;
+    s.world.deactivate<O_key_father>();
+    s.world.activate<O_key_1>();
+    s.open_bag();
+    const int rolls[] = {350, 250, 170, 3, 600};
+    std::vector<enemy_xiaoguai_father*> monsters;
+    for (int i = 0; i < 5; ++i) {
+        auto* m = s.world.create<enemy_1>(80 + 90 * i, 420);
+        m->jy = 0;
+        m->drop_num = rolls[i];
+        m->move_speed = 0;
+        monsters.push_back(m);
+    }
+    const double money = g.money;
+    for (auto* m : monsters) {
+        m->hp = -3;
+        s.world.destroy(m);
+    }
+    EXPECT_EQ(s.count<O_i_green>(), 1);
+    EXPECT_EQ(s.count<O_i_potion2>(), 1);
+    EXPECT_EQ(s.count_of(O_equip_father::static_type()), 1);
+    const int coins = s.count<O_ui_copper>();
+    EXPECT_GE(coins, 10);
+    EXPECT_LE(coins, 20);
+    s.run(200);
+    EXPECT_EQ(s.count<O_ui_copper>(), 0);
+    EXPECT_EQ(g.money - money, coins);
+    for (item_father* it : {static_cast<item_father*>(s.first<O_i_green>()),
+                            static_cast<item_father*>(s.first<O_i_potion2>())}) {
+        EXPECT_EQ(it->can_bag, 1) << "landed";
+        s.tap(*it);
+        s.run(2);
+        EXPECT_EQ(it->can_destroy, 0) << "in the bag";
+        EXPECT_EQ(it->is_bag, 1);
     }
 }
 
