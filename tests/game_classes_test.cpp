@@ -202,6 +202,25 @@ TEST(ClassTriggers, TheGhostSwordsmansAuraComesInTwoSteps) {
     EXPECT_NEAR(other->buff_critical, 0.04, 1e-9);
 }
 
+TEST(ClassTriggers, TheGhostSwordsmanHealsOnAttacksWithoutAFlag) {
+    Room r;
+    Player_father* h = make(r, 10, 1, 10, 0, 0);
+    start_run(r);
+    r.s.run(1);
+    int heals = 0;
+    for (int f = 0; f < 6000; ++f) {
+        r.g.player_hp = r.g.player_max_hp / 2;
+        const double before = r.g.player_hp;
+        const int flashes = r.w.count<cike_skill_buff>();
+        r.s.run(1);
+        if (r.w.count<cike_skill_buff>() <= flashes) continue;
+        ++heals;
+        EXPECT_EQ(h->can_hit, 0);
+        EXPECT_NEAR(r.g.player_hp - before, h->damage * 10 * 0.05, 1e-9);
+    }
+    EXPECT_GT(heals, 1) << "no once-per-run flag holds it back";
+}
+
 TEST(ClassTriggers, TheWarriorHealsBelowHalfAndThenWaits1800Frames) {
     Room r;
     Player_father* h = make(r, 0, 1, 3, 0, 0);
@@ -222,26 +241,40 @@ TEST(ClassTriggers, TheWarriorHealsBelowHalfAndThenWaits1800Frames) {
     EXPECT_EQ(r.w.count<zhanshi_skill2>(), 0) << "still waiting";
 }
 
-TEST(ClassTriggers, TheKnightsHealProcsAtMostOncePerRunThePriestsRepeat) {
+// Passives made on attacks by a roll: the once-per-run ones at most once a run, the priests' heal
+// series again and again; each handed its count as it is made.
+TEST(ClassTriggers, AttackProcsOncePerRunOrRepeating) {
     struct Case {
         int class_id;
         const eng::ObjectType* type;
         int at_most;
-    } cases[] = {{6, t<qishi_skill2>(), 1}, {4, t<mushi_skill2>(), 1000}};
+        double handed;  // buff_timer before its first step
+    } cases[] = {{6, t<qishi_skill2>(), 1, 3},
+                 {11, t<leidian_skill2>(), 1, 3},
+                 {12, t<huoyan_skill2>(), 1, 3},
+                 {4, t<mushi_skill2>(), 1000, 3},
+                 {13, t<shenmu_skill2>(), 1000, 5}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.class_id);
         Room r;
         Player_father* h = make(r, c.class_id, 1, 10, 0, 0);
-        h->level = 30;
         start_run(r);
         int made = 0;
         for (int f = 0; f < 6000; ++f) {
             const int before = r.w.count(*c.type);
             r.s.run(1);
-            made += r.w.count(*c.type) > before;
+            if (r.w.count(*c.type) <= before) continue;
+            ++made;
+            EXPECT_EQ(h->can_hit, 0) << "made on an attack";
+            double newest = -1;
+            r.w.each(*c.type, [&](eng::Instance& i) {
+                newest = static_cast<Player_father_skill_beidong&>(i).buff_timer;
+            });
+            EXPECT_EQ(newest, c.handed);
         }
-        EXPECT_GE(made, 1) << c.class_id;
-        EXPECT_LE(made, c.at_most) << c.class_id;
-        if (c.class_id == 4) {
+        EXPECT_GE(made, 1);
+        EXPECT_LE(made, c.at_most);
+        if (c.at_most > 1) {
             EXPECT_GT(made, 1);
         }
     }
