@@ -486,7 +486,8 @@ TEST(AccessoryProcs, IconsLineUpBehindTheRowsStop) {
     EXPECT_EQ(icons[0]->speed, 0);
     EXPECT_EQ(icons[1]->speed, 0);
     EXPECT_LT(icons[0]->x, icons[1]->x);
-    EXPECT_EQ(icons[0]->x, 296) << "against the stop";
+    // 24 pixels wide from their left edge, their seconds above them; 10 pixels a step.
+    EXPECT_EQ(icons[0]->x, 296) << "against the stop (280 to 300)";
     EXPECT_EQ(icons[1]->x, 316) << "against the icon before it";
 }
 
