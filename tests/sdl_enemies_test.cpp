@@ -7,8 +7,12 @@
 #include <filesystem>
 
 #include "enemies/enemy_families.h"
+#include "enemies/spawn.h"
 #include "engine/files.h"
 #include "engine/sdl/sdl_backend.h"
+#include "heroes/hero_classes.h"
+#include "heroes/party_rows.h"
+#include "runs/keys.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "tests/sim.h"
@@ -57,9 +61,26 @@ TEST(EnemyScreens, FightWithAllFamiliesElitesBarsAndTargetPanel) {
     ASSERT_TRUE(w.enter_room("game"));
     w.destroy_all<first_game_father>();
     Globals& g = w.g();
-    g.zhandou_restart = 1;
     g.key_level = 12;
-    g.player_hp = 0;  // nobody attacks: the scene stays as placed
+    // The party on its rows at the dungeon gate, then a key run of dungeon 1 into its first room.
+    w.each<BG_move>([](BG_move& b) { b.x += 544; });
+    w.destroy_all<party_row_button>();  // rows with heroes have none
+    w.destroy_all<Player_icon_father>();
+    const eng::ObjectType* classes[] = {&player_zhanshi::static_type(), &player_sheshou::static_type(),
+                                        &player_cike::static_type(), &player_fashi::static_type(),
+                                        &player_mushi::static_type()};
+    for (int row = 0; row < 5; ++row)
+        if (auto* h = static_cast<Player_father*>(w.create(*classes[row], 10, 701 + 64 * row)))
+            h->date = row + 1;
+    for (int i = 0; i < 3; ++i) w.tick(false);  // the hub fills the pool of the party now standing
+    O_key_father* key = key_of(w, 1);
+    ASSERT_TRUE(key);
+    g.mouse = key;
+    key->tap();
+    ASSERT_EQ(g.zhandou_restart, 1);
+    for (int i = 0; i < 25; ++i) w.tick(false);
+    w.destroy_all<enemy_spawneffect>();
+    w.destroy_all<enemy_father>();
 
     struct Placed {
         const eng::ObjectType& type;
@@ -78,6 +99,7 @@ TEST(EnemyScreens, FightWithAllFamiliesElitesBarsAndTargetPanel) {
         ASSERT_TRUE(m);
         m->jy = p.jy;
         m->move_speed = 0;
+        m->attack_timer = -1e9;  // the scene stays as placed
         if (p.jy == 2) target = m;
     }
     ASSERT_TRUE(target);
@@ -94,6 +116,46 @@ TEST(EnemyScreens, FightWithAllFamiliesElitesBarsAndTargetPanel) {
     const Rgb left = s.at(190, 113), right = s.at(400, 113);
     EXPECT_GT(left.g, 60) << left.r << "," << left.g << "," << left.b;
     EXPECT_LT(right.g, 60) << right.r << "," << right.g << "," << right.b;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// The 45 monsters side by side, a family to a row and tiers 1 to 9 from left to right, walking and
+// attacking in turn, so that the families' shapes and the tiers' growth can be seen at a glance.
+TEST(EnemyScreens, AllFortyFiveMonstersByFamilyAndTier) {
+    std::string err;
+    auto d = eng::sdl::Display::open_offscreen(err);
+    ASSERT_TRUE(d) << err;
+    eng::NullAudio audio;
+    const std::string dir = sim::temp_dir();
+    eng::Files files(dir);
+    eng::World w({&d->canvas(), &audio, &files}, 7);
+    ASSERT_TRUE(w.enter_room("game"));
+    w.destroy_all<first_game_father>();
+    Globals& g = w.g();
+    g.zhandou_restart = 1;
+    g.player_hp = 0;  // nobody attacks of its own
+    const ObjectTable* tables[] = {&g.enemy_A_list, &g.enemy_B_list, &g.enemy_C_list, &g.enemy_D_list,
+                                   &g.enemy_E_list};
+    int placed = 0;
+    for (int f = 0; f < 5; ++f) {
+        for (int k = 0; k < 9; ++k) {
+            auto* m =
+                static_cast<enemy_xiaoguai_father*>(w.create(*tables[f]->at(k), 32 + 60 * k, 200 + 150 * f));
+            ASSERT_TRUE(m);
+            m->jy = 0;
+            m->move_speed = 0;
+            m->move_dir = 0;
+            m->image_scalse = 1.5;
+            if (k % 2 == 1) m->enemy_state = 1;  // every other one shown in its attack
+            ++placed;
+        }
+    }
+    EXPECT_EQ(placed, 45);
+    for (int i = 0; i < 8; ++i) w.tick(false);
+    w.tick(true);
+    const fs::path png = out_dir() / "enemies_all45.png";
+    ASSERT_TRUE(d->save_png(png.string()));
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
