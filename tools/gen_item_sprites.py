@@ -154,11 +154,11 @@ def items():
         sid += 1
     # Coins at scale 3 (about 24 pixels), the gem at scale 1.
     out.append(entry("s_coin_gold", sid, 8, coin("#ffe680", "#d09010", "#7a5010"), 4,
-                     {"kind": "squash", "amount": 0.3}))
+                     {"kind": "squash", "amount": 0.15}))
     out.append(entry("s_coin_silver", sid + 1, 8, coin("#ffffff", "#9aa0b0", "#4a5060"), 4,
-                     {"kind": "squash", "amount": 0.3}))
+                     {"kind": "squash", "amount": 0.15}))
     out.append(entry("s_coin_copper", sid + 2, 8, coin("#f0b080", "#a05a20", "#5a2a10"), 4,
-                     {"kind": "squash", "amount": 0.3}))
+                     {"kind": "squash", "amount": 0.15}))
     out.append(entry("s_i_blue", sid + 3, 22, GEM, 2, {"kind": "flash", "amount": 0.35}))
     # The tooltip panel, drawn at twice its size: parchment with a dark rim, its left edge the origin.
     out.append({"name": "S_ui_item_show", "id": sid + 4, "frames": 1, "w": 110, "h": 40, "xorig": 0,
