@@ -4,14 +4,22 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
+#include "enemies/affix_control.h"
+#include "enemies/affix_flags.h"
+#include "enemies/affix_skills.h"
+#include "enemies/debuffs.h"
 #include "enemies/enemy_families.h"
 #include "enemies/spawn.h"
 #include "engine/files.h"
 #include "engine/sdl/sdl_backend.h"
 #include "heroes/hero_classes.h"
 #include "heroes/party_rows.h"
+#include "heroes/player_hp.h"
 #include "runs/keys.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
@@ -50,37 +58,64 @@ fs::path out_dir() {
 
 }  // namespace
 
-TEST(EnemyScreens, FightWithAllFamiliesElitesBarsAndTargetPanel) {
-    std::string err;
-    auto d = eng::sdl::Display::open_offscreen(err);
-    ASSERT_TRUE(d) << err;
+// The game room in a key run of dungeon 1 at key level 12, in its first room, with a party of the
+// five base classes on their rows; the room's own monsters are cleared for the scene to place its own.
+class RunRoom {
+public:
+    std::unique_ptr<eng::sdl::Display> d;
     eng::NullAudio audio;
-    const std::string dir = sim::temp_dir();
-    eng::Files files(dir);
-    eng::World w({&d->canvas(), &audio, &files}, 7);
-    ASSERT_TRUE(w.enter_room("game"));
-    w.destroy_all<first_game_father>();
-    Globals& g = w.g();
-    g.key_level = 12;
-    // The party on its rows at the dungeon gate, then a key run of dungeon 1 into its first room.
-    w.each<BG_move>([](BG_move& b) { b.x += 544; });
-    w.destroy_all<party_row_button>();  // rows with heroes have none
-    w.destroy_all<Player_icon_father>();
-    const eng::ObjectType* classes[] = {&player_zhanshi::static_type(), &player_sheshou::static_type(),
-                                        &player_cike::static_type(), &player_fashi::static_type(),
-                                        &player_mushi::static_type()};
-    for (int row = 0; row < 5; ++row)
-        if (auto* h = static_cast<Player_father*>(w.create(*classes[row], 10, 701 + 64 * row)))
+    std::string dir = sim::temp_dir();
+    eng::Files files{dir};
+    std::unique_ptr<eng::World> world;
+    std::vector<Player_father*> party;
+
+    RunRoom() {
+        std::string err;
+        d = eng::sdl::Display::open_offscreen(err);
+        EXPECT_TRUE(d) << err;
+        if (!d) return;
+        world = std::make_unique<eng::World>(eng::Services{&d->canvas(), &audio, &files}, 7);
+        eng::World& w = *world;
+        EXPECT_TRUE(w.enter_room("game"));
+        w.destroy_all<first_game_father>();
+        Globals& g = w.g();
+        g.key_level = 12;
+        w.each<BG_move>([](BG_move& b) { b.x += 544; });  // the dungeon gate
+        w.destroy_all<party_row_button>();                // rows with heroes have none
+        w.destroy_all<Player_icon_father>();
+        const eng::ObjectType* classes[] = {&player_zhanshi::static_type(), &player_sheshou::static_type(),
+                                            &player_cike::static_type(), &player_fashi::static_type(),
+                                            &player_mushi::static_type()};
+        for (int row = 0; row < 5; ++row) {
+            auto* h = static_cast<Player_father*>(w.create(*classes[row], 10, 701 + 64 * row));
             h->date = row + 1;
-    for (int i = 0; i < 3; ++i) w.tick(false);  // the hub fills the pool of the party now standing
-    O_key_father* key = key_of(w, 1);
-    ASSERT_TRUE(key);
-    g.mouse = key;
-    key->tap();
-    ASSERT_EQ(g.zhandou_restart, 1);
-    for (int i = 0; i < 25; ++i) w.tick(false);
-    w.destroy_all<enemy_spawneffect>();
-    w.destroy_all<enemy_father>();
+            party.push_back(h);
+        }
+        for (int i = 0; i < 3; ++i) w.tick(false);  // the hub fills the pool of the party now standing
+        O_key_father* key = key_of(w, 1);
+        EXPECT_TRUE(key);
+        if (!key) return;
+        g.mouse = key;
+        key->tap();
+        EXPECT_EQ(g.zhandou_restart, 1);
+        for (int i = 0; i < 25; ++i) w.tick(false);
+        w.destroy_all<enemy_spawneffect>();
+        w.destroy_all<enemy_father>();
+    }
+    ~RunRoom() {
+        world.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    bool ok() const { return world != nullptr; }
+};
+
+TEST(EnemyScreens, FightWithAllFamiliesElitesBarsAndTargetPanel) {
+    RunRoom room;
+    ASSERT_TRUE(room.ok());
+    eng::World& w = *room.world;
+    auto& d = room.d;
+    Globals& g = w.g();
 
     struct Placed {
         const eng::ObjectType& type;
@@ -116,8 +151,6 @@ TEST(EnemyScreens, FightWithAllFamiliesElitesBarsAndTargetPanel) {
     const Rgb left = s.at(190, 113), right = s.at(400, 113);
     EXPECT_GT(left.g, 60) << left.r << "," << left.g << "," << left.b;
     EXPECT_LT(right.g, 60) << right.r << "," << right.g << "," << right.b;
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 // The 45 monsters side by side, a family to a row and tiers 1 to 9 from left to right, walking and
@@ -158,4 +191,91 @@ TEST(EnemyScreens, AllFortyFiveMonstersByFamilyAndTier) {
     ASSERT_TRUE(d->save_png(png.string()));
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+// A run under five affixes: the flag row with its names, a stunned and a frozen hero, a poison cloud
+// on the party bar, and the skills' effects in the room: an invincible monster under its shield, a
+// summoner and a self-healer at their casts, an evolving monster, a blue soul, heal, explosion and
+// inspire effects.
+TEST(EnemyScreens, RunWithAffixesDebuffsAndEffects) {
+    RunRoom room;
+    ASSERT_TRUE(room.ok());
+    eng::World& w = *room.world;
+    Globals& g = w.g();
+    w.destroy_all<BG_buff_control>();  // the key's own set gives way to the scene's
+    w.destroy_all<buff_father>();
+    auto* control = w.create<BG_buff_control>(0, 0);
+    control->can_random = 0;
+    const int affixes[] = {1, 3, 7, 9, 10};
+    for (int k = 0; k < 5; ++k) control->slot(k + 1) = affixes[k];
+    for (int i = 0; i < 40; ++i) w.tick(false);  // the flags slide into their row
+
+    auto place = [&](const eng::ObjectType& t, double x, double y) {
+        auto* m = static_cast<enemy_xiaoguai_father*>(w.create(t, x, y));
+        m->jy = 0;
+        m->move_speed = 0;
+        m->attack_timer = -1e9;
+        return m;
+    };
+    enemy_xiaoguai_father* shielded = place(enemy_16::static_type(), 130, 300);
+    shielded->wudi_timer = 400;
+    enemy_xiaoguai_father* summoner = place(enemy_6::static_type(), 300, 280);
+    summoner->hp = summoner->max_hp * 0.5;
+    summoner->canskill_ziyu = 0;
+    enemy_xiaoguai_father* healer = place(enemy_36::static_type(), 450, 300);
+    healer->hp = healer->max_hp * 0.2;
+    healer->canskill_zhaohuan = 0;
+    enemy_xiaoguai_father* evolving = place(enemy_14::static_type(), 120, 480);
+    evolving->skill_timer_jinhua = 420;
+    g.target_enemy = summoner;
+    w.create<O_bg4_5>(300, 470);
+
+    Player_father* stunned = room.party[1];
+    Player_father* frozen = room.party[2];
+    w.create<O_debuff_xuanyun>(stunned->x, stunned->y)->timer = 600;
+    w.create<O_debuff_bing>(frozen->x + 25, frozen->y + 25);
+    const Player_HP* bar = w.first<Player_HP>();
+    ASSERT_TRUE(bar);
+    w.create<O_debuff_du>(bar->x + 100, bar->y + 25)->damage = 1;
+    for (int i = 0; i < 30; ++i) w.tick(false);
+    // Effects that end with their animations, made late enough to be seen.
+    w.create<guihun_zhiliao_effect>(0, 0);  // on the heroes' target
+    w.create<guihun_baozha_effect>(440, 500);
+    w.create<jili_effect>(450, 300);
+    w.tick(false);
+    w.tick(true);
+
+    EXPECT_EQ(stunned->player_debuff_xuanyun, 1);
+    EXPECT_LT(frozen->buff_hitspeed, 0);
+    EXPECT_EQ(shielded->wudi, 1);
+    EXPECT_EQ(summoner->enemy_state, 2);
+    EXPECT_EQ(healer->enemy_state, 2);
+    // The flags packed left in affix order, one row at y 28.
+    std::vector<std::pair<double, int>> row;
+    w.each<buff_father>([&](buff_father& f) {
+        EXPECT_EQ(f.y, 28);
+        EXPECT_EQ(f.hspeed, 0) << "at rest";
+        row.push_back({f.x, f.type().index});
+    });
+    ASSERT_EQ(row.size(), 5u);
+    std::sort(row.begin(), row.end());
+    const eng::ObjectType* order[] = {&buff_zhaohuan::static_type(), &buff_fenlie::static_type(),
+                                      &buff_baozha::static_type(), &buff_wudi::static_type(),
+                                      &buff_ziyu::static_type()};
+    for (size_t i = 0; i < row.size(); ++i) EXPECT_EQ(row[i].second, order[i]->index) << i;
+
+    const fs::path png = out_dir() / "enemies_affixes.png";
+    ASSERT_TRUE(room.d->save_png(png.string()));
+    Shot s(png);
+    ASSERT_TRUE(s.ok());
+    // Each flag's name is drawn under its icon: light text on the dark top band.
+    for (auto [x, type] : row) {
+        int bright = 0;
+        for (int dx = -16; dx < 8; ++dx)
+            for (int dy = 18; dy < 30; ++dy) {
+                const Rgb p = s.at(static_cast<int>(x) + dx, 28 + dy);
+                bright += p.r + p.g + p.b > 450;
+            }
+        EXPECT_GT(bright, 5) << "label at " << x;
+    }
 }
