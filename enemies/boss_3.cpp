@@ -163,7 +163,7 @@ void enemy_3_boss::on_enrage() {
 
 void enemy_3_boss::destroy() {
     eng::World& w = world();
-    if ((killed == 1 || hp <= 0) && g().zhandou_restart == 1) w.destroy_all<enemy_father>();
+    if (fell()) w.destroy_all<enemy_father>();
     BOSS_FATHER::destroy();
 }
 

@@ -172,7 +172,7 @@ void BOSS_FATHER::kill_if_spent() {
 }
 
 void BOSS_FATHER::enrage_check() {
-    if (can_kuangbao != 1 || hp > max_hp * 0.3 || !may_enrage()) return;
+    if (can_kuangbao != 1 || !enrage_due()) return;
     eng::World& w = world();
     can_kuangbao = 0;
     kuangbao_buff = 1;
@@ -181,6 +181,14 @@ void BOSS_FATHER::enrage_check() {
     sound_play(w, "BUFF_1");
     attack_Maxtimer = 100;
     on_enrage();
+}
+
+bool BOSS_FATHER::enrage_due() const {
+    return hp <= max_hp * 0.3;
+}
+
+void BOSS_FATHER::draw_hp_panel() {
+    enemy_boss_hp(*this, hp, max_hp);
 }
 
 void BOSS_FATHER::face() {
@@ -340,7 +348,7 @@ void BOSS_FATHER::draw() {
         w.canvas().sprite(eng::spr("skill_enemy_zhiliao"), clock_frame<speed_34>(w), x + s.regen_dx,
                           y + s.regen_dy, 3, 3);
     }
-    enemy_boss_hp(*this, hp, max_hp);
+    draw_hp_panel();
     if (boss_state == 2 && shows_cast_bar()) draw_cast_bar();
     draw_shield();
     if (bei_daduan == 1) draw_daduan_badge();
@@ -356,9 +364,12 @@ void BOSS_FATHER::tap() {
 void BOSS_FATHER::destroy() {
     // Only a fall gives the victory; a boss cleared away by the end of the run gives none, even
     // one that was dying when the party left.
-    eng::World& w = world();
-    if ((killed == 1 || hp <= 0) && g().zhandou_restart == 1)
-        w.create<win_effect>(eng::room_width / 2.0, eng::room_height / 4.0);
+    if (fell() && last_of_its_fight())
+        world().create<win_effect>(eng::room_width / 2.0, eng::room_height / 4.0);
+}
+
+bool BOSS_FATHER::fell() const {
+    return (killed == 1 || hp <= 0) && g().zhandou_restart == 1;
 }
 
 void BOSS_FATHER::collision(eng::Instance& other) {

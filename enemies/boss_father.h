@@ -80,8 +80,14 @@ protected:
     virtual void on_enrage() {}
     // The last of the boss's own frame work (a shield cycle and the like).
     virtual void frame_end() {}
-    // Bosses 4 and 5 add conditions to the enrage.
-    virtual bool may_enrage() const { return true; }
+    // When the boss enrages (once): at 30 % of its hit points; bosses 4 and 5 change the rule.
+    virtual bool enrage_due() const;
+    // Gone by a fall during the run, not cleared away by its end.
+    bool fell() const;
+    // Its fall ends the fight (the dungeon-4 pair: only the second to fall).
+    virtual bool last_of_its_fight() const { return true; }
+    // The HP panel (the dungeon-4 pair draw their own, always).
+    virtual void draw_hp_panel();
     // Drawn before the boss while enraged, and the regeneration aura's place.
     virtual void draw_enrage_aura();
     virtual void draw_cast_bar();
