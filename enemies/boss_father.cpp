@@ -6,6 +6,8 @@
 #include "enemies/affix_control.h"
 #include "enemies/affix_skills.h"
 #include "enemies/battle_walls.h"
+#include "enemies/boss_4.h"
+#include "enemies/debuffs.h"
 #include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/attack.h"
@@ -269,6 +271,7 @@ void BOSS_FATHER::step() {
     if (!late) {
         hp = std::min(hp, max_hp);
         readiness();
+        if (!alive()) return;
         cooldowns();
     }
     if (gl.boss_nandu >= 2)
@@ -277,6 +280,7 @@ void BOSS_FATHER::step() {
     if (late) {
         hp = std::min(hp, max_hp);
         readiness();
+        if (!alive()) return;
         cooldowns();
     }
     frame_end();
@@ -364,8 +368,14 @@ void BOSS_FATHER::tap() {
 void BOSS_FATHER::destroy() {
     // Only a fall gives the victory; a boss cleared away by the end of the run gives none, even
     // one that was dying when the party left.
-    if (fell() && last_of_its_fight())
-        world().create<win_effect>(eng::room_width / 2.0, eng::room_height / 4.0);
+    if (!fell() || !last_of_its_fight()) return;
+    eng::World& w = world();
+    w.create<win_effect>(eng::room_width / 2.0, eng::room_height / 4.0);
+    // A won fight stays won: whatever still works on the party (white souls, poison clouds,
+    // explosions, also those the fallen monsters have just left) ends with the victory.
+    w.destroy_all<O_bg4_4>();
+    w.destroy_all<O_debuff_du>();
+    w.destroy_all<guihun_baozha_effect>();
 }
 
 bool BOSS_FATHER::fell() const {

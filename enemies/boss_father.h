@@ -103,7 +103,7 @@ protected:
     virtual void land_attack();
     // Just before the stat row is taken (boss 3 sets the run's difficulty there).
     virtual void before_stats() {}
-    void roll_damage();
+    virtual void roll_damage();
 };
 
 // The stat routine: scale, experience yield, walk and attack sprites, hit points and maximum, attack

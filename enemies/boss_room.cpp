@@ -6,6 +6,8 @@
 #include "enemies/boss_1.h"
 #include "enemies/boss_2.h"
 #include "enemies/boss_3.h"
+#include "enemies/boss_4.h"
+#include "enemies/boss_5.h"
 #include "enemies/spawn.h"
 #include "engine/numbers.h"
 #include "engine/sprites.h"
@@ -114,6 +116,15 @@ void boss_arena_lay_out(eng::World& w, int boss_num) {
         w.g().egg_num = 10;
     } else if (boss_num == 2) {
         w.create<O_bg3_1>(428, 107);
+    } else if (boss_num == 3) {
+        w.create<O_bg4_3>(271, 132);
+    } else if (boss_num == 4) {
+        w.create<O_bg5_2_1>(140, 55);
+        w.create<O_bg5_2_2>(250, 55);
+        w.create<O_bg5_2_3>(370, 55);
+        w.create<O_bg5_2_4>(140, 550);
+        w.create<O_bg5_2_5>(255, 550);
+        w.create<O_bg5_2_6>(370, 550);
     }
 }
 
@@ -137,6 +148,10 @@ const eng::ObjectType* boss_of_arena(int boss_num) {
             return &enemy_2_boss::static_type();
         case 2:
             return &enemy_3_boss::static_type();
+        case 3:
+            return &enemy_4_boss::static_type();
+        case 4:
+            return &enemy_5_boss::static_type();
         default:
             return nullptr;
     }

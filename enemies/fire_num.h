@@ -8,4 +8,5 @@ class fire_num : public eng::Instance {
 public:
     void create() override;
     void step() override;
+    void destroy() override;
 };

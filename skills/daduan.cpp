@@ -3,6 +3,7 @@
 #include "enemies/boss_1.h"
 #include "enemies/boss_2.h"
 #include "enemies/boss_3.h"
+#include "enemies/boss_4.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
@@ -18,7 +19,8 @@ void C_Player_skill_daduan(eng::World& w) {
     if (t->wudi == 1 && boss) boss->wudi_timer = 601;
     // Boss 5 and its clones are not in the list: their casts are never cut.
     const bool listed =
-        boss && (boss->is_a<enemy_1_boss>() || boss->is_a<enemy_2_boss>() || boss->is_a<enemy_3_boss>());
+        boss && (boss->is_a<enemy_1_boss>() || boss->is_a<enemy_2_boss>() || boss->is_a<enemy_3_boss>() ||
+                 boss->is_a<enemy_4_boss>() || boss->is_a<enemy_4_boss_2>());
     if (!listed || boss->boss_state != 2) return;
     sound_play(w, "skill_daduan");
     boss->boss_state = 0;

@@ -1,4 +1,4 @@
-// Whole key runs of dungeons 1 to 3, headless: from a fresh start through the map's doors and monster
+// Whole key runs of dungeons 1 to 5, headless: from a fresh start through the map's doors and monster
 // rooms to the boss door, the banner, the boss fight fought by a hero, the victory and the return
 // door back to the hub.
 #include <gtest/gtest.h>
@@ -50,7 +50,8 @@ TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
     s.world.destroy_all<first_game_father>();
     auto* hero = s.world.create<player_zhanshi>(10, 701);
     hero->date = 1;
-    for (int k = 0; k < 9; ++k) g.enemy_table(static_cast<EnemyGroup>(dungeon - 1))[k] = &boss_run_monster::static_type();
+    for (int k = 0; k < 9; ++k)
+        g.enemy_table(static_cast<EnemyGroup>(dungeon - 1))[k] = &boss_run_monster::static_type();
     s.run(2);
     const double level = g.key_level;
     O_key_father* key = key_of(s.world, dungeon);
@@ -58,8 +59,9 @@ TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
     s.tap(*key);
     s.tap(*key);
     ASSERT_EQ(g.zhandou_restart, 1);
-    // A blessed warrior and a party bonus that outlasts the boss, so the fight is short and won.
-    hero->buff_minatk = hero->buff_maxatk = 600;
+    // A blessed warrior and a party bonus that outlast the boss (boss 5 heals and grows with its
+    // fires), so the fight is short and won.
+    hero->buff_minatk = hero->buff_maxatk = 3000;
     g.player_hp_buff = 1e6;
     s.run(1);
     g.player_hp = g.player_max_hp;
@@ -82,7 +84,8 @@ TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
                 if (!d.is_a<door_boss>()) doors.push_back(&d);
             });
             if (doors.empty()) continue;
-            pick = doors[static_cast<size_t>(s.world.rng().irandom(0, static_cast<int64_t>(doors.size()) - 1))];
+            pick =
+                doors[static_cast<size_t>(s.world.rng().irandom(0, static_cast<int64_t>(doors.size()) - 1))];
         }
         s.tap(*pick);
         frames += 2;
@@ -91,7 +94,9 @@ TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
     EXPECT_GT(doors_taken, 1);
     EXPECT_TRUE(banner_seen);
     EXPECT_TRUE(boss_seen);
-    ASSERT_TRUE(s.world.exists<door_back>()) << "after " << frames << " frames, energy " << g.guaiwu_nengliang;
+    ASSERT_TRUE(s.world.exists<door_back>())
+        << "after " << frames << " frames, energy " << g.guaiwu_nengliang << ", bosses "
+        << s.world.count<BOSS_FATHER>() << " enemies " << s.world.count<enemy_father>();
     EXPECT_FALSE(s.world.exists<enemy_father>());
     EXPECT_GT(g.key_level, level);
     s.tap(*s.first<door_back>());
@@ -102,6 +107,6 @@ TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
     for (int n = 1; n <= 5; ++n) EXPECT_NE(key_of(s.world, n), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dungeons, BossRun, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Dungeons, BossRun, ::testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "enemies/boss_1.h"
 #include "enemies/boss_2.h"
 #include "enemies/boss_3.h"
+#include "enemies/boss_4.h"
+#include "enemies/boss_5.h"
 #include "enemies/debuffs.h"
 #include "enemies/spawn.h"
 #include "engine/sprites.h"
@@ -907,11 +909,14 @@ TEST(Boss3, DeathClearsThePodsAndGivesOneVictoryBanner) {
 }
 TEST(BossRoom, EachBannerBringsItsDungeonsBoss) {
     const eng::ObjectType* bosses[] = {&enemy_1_boss::static_type(), &enemy_2_boss::static_type(),
-                                       &enemy_3_boss::static_type()};
-    for (int d = 1; d <= 3; ++d) {
+                                       &enemy_3_boss::static_type(), &enemy_4_boss::static_type(),
+                                       &enemy_5_boss::static_type()};
+    for (int d = 1; d <= 5; ++d) {
         BossRoom room(d);
         room.s.run(400);
-        ASSERT_EQ(room.s.count<BOSS_FATHER>(), 1) << d;
+        // Dungeon 4's boss brings its partner at once.
+        ASSERT_EQ(room.s.count<BOSS_FATHER>(), d == 4 ? 2 : 1) << d;
         EXPECT_EQ(&room.s.first<BOSS_FATHER>()->type(), bosses[d - 1]);
+        EXPECT_EQ(room.s.count<enemy_4_boss_2>(), d == 4 ? 1 : 0);
     }
 }

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "enemies/boss_1.h"
 #include "enemies/boss_2.h"
 #include "enemies/boss_3.h"
+#include "enemies/boss_4.h"
+#include "enemies/boss_5.h"
+#include "enemies/fire_num.h"
 #include "engine/files.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
@@ -43,7 +47,8 @@ Rgb pixel(SDL_Surface* s, int x, int y) {
 // The game room in a key run of the dungeon, its boss cell entered and the boss brought in by its
 // banner; `fight` then sets the scene, and the frame is rendered to `file`.
 template <class Boss, class Fight>
-void shoot(int dungeon, const char* file, Fight fight, double hp_share) {
+void shoot(int dungeon, const char* file, Fight fight, double hp_share,
+           std::function<void(SDL_Surface*)> probe = nullptr) {
     std::string err;
     auto display = eng::sdl::Display::open_offscreen(err);
     ASSERT_TRUE(display) << err;
@@ -93,11 +98,15 @@ void shoot(int dungeon, const char* file, Fight fight, double hp_share) {
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(raw);
     ASSERT_EQ(s->w, 544);
-    // The HP bar is filled light blue from the left to the boss's share of its hit points.
-    const int filled_x = 180 + static_cast<int>(180 * hp_share) - 12;
-    const Rgb filled = pixel(s, filled_x, 124), empty = pixel(s, 352, 124);
-    EXPECT_GT(filled.b, 200) << filled.r << "," << filled.g << "," << filled.b;
-    EXPECT_FALSE(empty.r == filled.r && empty.g == filled.g && empty.b == filled.b);
+    if (probe) {
+        probe(s);
+    } else {
+        // The HP bar is filled light blue from the left to the boss's share of its hit points.
+        const int filled_x = 180 + static_cast<int>(180 * hp_share) - 12;
+        const Rgb filled = pixel(s, filled_x, 124), empty = pixel(s, 352, 124);
+        EXPECT_GT(filled.b, 200) << filled.r << "," << filled.g << "," << filled.b;
+        EXPECT_FALSE(empty.r == filled.r && empty.g == filled.g && empty.b == filled.b);
+    }
     ASSERT_TRUE(w.first<TEXT>()) << "a shouted text stands over the boss";
     SDL_FreeSurface(s);
     std::error_code ec;
@@ -155,12 +164,65 @@ TEST(SdlBoss, Boss3ArenaMidFight) {
         0.7);
 }
 
+TEST(SdlBoss, Boss4PairArenaMidFight) {
+    shoot<enemy_4_boss>(
+        4, "boss_4_arena.png",
+        [](eng::World& w, enemy_4_boss& b) {
+            auto* b2 = w.first<enemy_4_boss_2>();
+            b2->hp = b2->max_hp * 0.3;  // enraged
+            b2->x = 400, b2->y = 470;
+            for (int f = 0; f < 300; ++f) {
+                b.x = std::clamp(b.x, 150.0, 300.0);
+                b.y = std::clamp(b.y, 300.0, 420.0);
+                b2->x = std::clamp(b2->x, 360.0, 440.0);
+                b2->y = std::clamp(b2->y, 440.0, 500.0);
+                w.tick(false);
+            }
+            into_cast(w, b);
+        },
+        0.8,
+        [](SDL_Surface* s) {
+            // Both panels: the soul caller's orange to its share, the soul master's light blue to 30 %.
+            const Rgb a = pixel(s, 87 + static_cast<int>(101 * 0.8) - 8, 89);
+            EXPECT_GT(a.r, 200) << a.r << "," << a.g << "," << a.b;
+            EXPECT_LT(a.b, 150);
+            const Rgb b = pixel(s, 355 + static_cast<int>(101 * 0.3) - 8, 89);
+            EXPECT_GT(b.b, 180) << b.r << "," << b.g << "," << b.b;
+            EXPECT_LT(b.r, 150);
+        });
+}
+
+TEST(SdlBoss, Boss5ArenaMidFight) {
+    shoot<enemy_5_boss>(
+        5, "boss_5_arena.png",
+        [](eng::World& w, enemy_5_boss& b) {
+            Globals& g = w.g();
+            g.yellowfire = 4, g.bluefire = 2;
+            b.bluefire = b.greenfire = b.yellowfire = 1;
+            b.fire_5 = b.fire_4 = b.fire_1 = 1;
+            b.spd_buff_timer = 900;
+            b.fire_skill = 0;
+            auto* c = w.create<enemy_5_boss>(150, 470);
+            c->fenshen = 1;
+            c->hp = b.hp / 10, c->max_hp = b.max_hp / 10;
+            c->bluefire = 1;
+            for (int f = 0; f < 200; ++f) {
+                b.x = std::clamp(b.x, 260.0, 400.0);
+                b.y = std::clamp(b.y, 330.0, 440.0);
+                c->x = std::clamp(c->x, 100.0, 200.0);
+                w.tick(false);
+            }
+            into_cast(w, b);
+        },
+        0.5);
+}
+
 }  // namespace
 
 namespace {
 
-// Every boss sprite on one sheet (first frame, and a middle one for animations), for a person to look at.
-TEST(SdlBoss, SpriteSheet) {
+// Every boss sprite on two sheets (first frame, and a middle one for animations), for a person to look at.
+void sprite_sheet(int first_id, int last_id, const char* file) {
     std::string err;
     auto display = eng::sdl::Display::open_offscreen(err);
     ASSERT_TRUE(display) << err;
@@ -169,7 +231,7 @@ TEST(SdlBoss, SpriteSheet) {
     c.rect(0, 0, 544, 1024, eng::make_color_rgb(60, 60, 70), 1, false);
     double x = 10, y = 10, row = 0;
     for (const eng::SpriteInfo& s : eng::sprites().all()) {
-        if (s.id < 2500 || s.id >= 3000) continue;
+        if (s.id < first_id || s.id > last_id) continue;
         const double k = std::min(1.0, std::min(120.0 / s.w, 120.0 / s.h));
         const double w = s.w * k * (s.frames > 1 ? 2 : 1) + 8, h = s.h * k + 8;
         if (x + w > 544) {
@@ -185,7 +247,13 @@ TEST(SdlBoss, SpriteSheet) {
     c.end_frame();
     fs::path out = FIVEROWS_TEST_OUT;
     fs::create_directories(out);
-    ASSERT_TRUE(display->save_png((out / "boss_sprites.png").string()));
+    ASSERT_TRUE(display->save_png((out / file).string()));
+}
+
+TEST(SdlBoss, SpriteSheet) {
+    // Bosses 1 to 3 and the framework; then the dungeon-4 pair, boss 5 and their arenas.
+    sprite_sheet(2500, 2576, "boss_sprites.png");
+    sprite_sheet(2577, 2999, "boss_sprites_2.png");
 }
 
 }  // namespace

@@ -353,6 +353,135 @@ add("O_debuff_du", 8, 80, 60, 40, 30, [
     {"shape": "text", "x": 40, "y": 32, "text": "毒", "size": 16, "color": "#1a4a10", "alpha": 0.8},
 ], {"kind": "bob", "amount": 2})
 
+
+# ---- the dungeon-4 pair: a fire spectre (the soul caller) and an ice spectre (the soul master) ----
+def spectre(robe, robe_dark, eye, trim, extra=None, lean=0):
+    L = [
+        {"shape": "ellipse", "x": 14, "y": 56, "w": 36, "h": 7, "fill": "#000000", "alpha": 0.35},
+        # tattered robe
+        {"shape": "poly", "points": [[20 + lean, 18], [44 + lean, 18], [52, 58], [46, 52], [40, 60], [32, 52], [24, 60], [18, 52], [12, 58]], "fill": [robe, robe_dark], "outline": INK, "ow": 1.5},
+        {"shape": "poly", "points": [[24 + lean, 24], [40 + lean, 24], [36, 50], [28, 50]], "fill": trim, "alpha": 0.35},
+        # sleeves
+        {"shape": "poly", "points": [[20 + lean, 24], [6, 38], [12, 42], [24, 32]], "fill": [robe, robe_dark], "outline": INK, "ow": 1.2},
+        {"shape": "poly", "points": [[44 + lean, 24], [58, 38], [52, 42], [40, 32]], "fill": [robe, robe_dark], "outline": INK, "ow": 1.2},
+        {"shape": "circle", "x": 9, "y": 40, "r": 4, "fill": eye, "alpha": 0.9},
+        {"shape": "circle", "x": 55, "y": 40, "r": 4, "fill": eye, "alpha": 0.9},
+        # hood and skull face
+        {"shape": "poly", "points": [[32 + lean, 2], [46 + lean, 16], [44 + lean, 28], [20 + lean, 28], [18 + lean, 16]], "fill": [robe, robe_dark], "outline": INK, "ow": 1.5},
+        {"shape": "ellipse", "x": 24 + lean, "y": 12, "w": 16, "h": 14, "fill": "#140a1e"},
+        {"shape": "circle", "x": 28.5 + lean, "y": 18, "r": 2.2, "fill": eye},
+        {"shape": "circle", "x": 35.5 + lean, "y": 18, "r": 2.2, "fill": eye},
+        {"shape": "line", "points": [[28 + lean, 23], [36 + lean, 23]], "width": 1, "fill": trim},
+        # a crown of flames (fire) or ice spikes (ice) over the hood
+        {"shape": "poly", "points": [[22 + lean, 8], [25 + lean, -1], [28 + lean, 6], [32 + lean, -4], [36 + lean, 6], [39 + lean, -1], [42 + lean, 8]], "fill": [eye, trim], "outline": INK, "ow": 1},
+    ]
+    if extra: L += extra
+    return L
+
+def pair_glow(col, glyph):
+    return [{"shape": "arc", "x": 32, "y": 34, "r": 29, "width": 2, "fill": col, "alpha": 0.75},
+            {"shape": "arc", "x": 32, "y": 34, "r": 24, "a0": 200, "a1": 340, "width": 1.5, "fill": col, "alpha": 0.5, "rot": 36},
+            {"shape": "text", "x": 54, "y": 8, "text": glyph, "size": 10, "color": col, "outline": INK, "ow": 1.2}]
+
+FIRE = ("#e0542a", "#5a140e", "#ffd34a", "#ff9a3a")
+ICE = ("#3a7ad0", "#10224a", "#bff4ff", "#7ad8ff")
+for name, pal in (("s_enemy_41_boss", FIRE), ("s_enemy_42_boss", ICE)):
+    add(name, 8, 64, 64, 32, 40, spectre(*pal), {"kind": "bob", "amount": 1.5}, [12, 2, 52, 60], 0.15)
+    strike = [{"shape": "arc", "x": 32, "y": 34, "r": 26, "a0": -70, "a1": 70, "width": 3, "fill": pal[3], "alpha": 0.8, "frames": [4, 5, 6]}]
+    add(name + "_attack", 8, 64, 64, 32, 40, spectre(*pal, extra=strike, lean=3), {"kind": "swing", "amount": 6}, [12, 2, 52, 60], 0.2)
+soul_white = [{"shape": "circle", "x": 32, "y": 34, "r": 9, "fill": "#ffffff", "alpha": 0.75}]
+soul_blue = [{"shape": "circle", "x": 32, "y": 34, "r": 9, "fill": "#5ab0ff", "alpha": 0.75}]
+add("s_enemy_41_boss_baihun", 10, 64, 64, 32, 40, spectre(*FIRE, extra=pair_glow("#f4f4ff", "白") + soul_white), {"kind": "flash", "amount": 0.2}, [12, 2, 52, 60], 0.125)
+add("s_enemy_41_boss_lanhun", 10, 64, 64, 32, 40, spectre(*FIRE, extra=pair_glow("#5ab0ff", "蓝") + soul_blue), {"kind": "flash", "amount": 0.2}, [12, 2, 52, 60], 0.125)
+add("s_enemy_42_boss_fuhuo", 10, 64, 64, 32, 40, spectre(*ICE, extra=pair_glow("#c080ff", "召") + [{"shape": "star", "x": 32, "y": 34, "r": 10, "n": 5, "fill": "#e0c0ff", "alpha": 0.8}]), {"kind": "flash", "amount": 0.2}, [12, 2, 52, 60], 0.125)
+add("s_enemy_42_boss_yinbao", 10, 64, 64, 32, 40, spectre(*ICE, extra=pair_glow("#ff7a3a", "爆") + [{"shape": "star", "x": 32, "y": 34, "r": 12, "r2": 4, "n": 8, "fill": "#ffb060", "alpha": 0.85}]), {"kind": "flash", "amount": 0.3}, [12, 2, 52, 60], 0.125)
+cast_bar("s_enemy_41_boss_baihun_bar", "#f4f4ff")
+cast_bar("s_enemy_41_boss_lanhun_bar", "#5ab0ff")
+cast_bar("s_enemy_42_boss_fuhuo_bar", "#c080ff")
+cast_bar("s_enemy_42_boss_yinbao_bar", "#ff7a3a")
+for name, col, frame in (("UI_boss_hp2", "#ffb060", "#f6e6bd"), ("UI_boss_hp3", "#7ad8ff", "#f6e6bd")):
+    L = [
+        {"shape": "rrect", "x": 0, "y": 0, "w": 50, "h": 10, "radius": 3, "outline": frame, "ow": 1.2},
+        {"shape": "rrect", "x": 0.5, "y": 0.5, "w": 49, "h": 9, "radius": 3, "outline": INK, "ow": 0.5},
+        {"shape": "circle", "x": 2, "y": 5, "r": 2.5, "fill": col, "outline": INK, "ow": 0.5},
+        {"shape": "circle", "x": 48, "y": 5, "r": 2.5, "fill": col, "outline": INK, "ow": 0.5},
+    ]
+    add(name, 1, 50, 10, 25, 2, L)
+    K = [
+        {"shape": "rrect", "x": 0, "y": 0, "w": 50, "h": 10, "radius": 3, "outline": "#ff4a2a", "ow": 1.5},
+        {"shape": "rrect", "x": 0.5, "y": 0.5, "w": 49, "h": 9, "radius": 3, "outline": "#ffd060", "ow": 0.7, "frames": [0, 1, 2]},
+        {"shape": "circle", "x": 2, "y": 5, "r": 2.5, "fill": "#ff4a2a"},
+        {"shape": "circle", "x": 48, "y": 5, "r": 2.5, "fill": "#ff4a2a"},
+        {"shape": "star", "x": 25, "y": 0.5, "r": 2, "n": 4, "fill": "#ffd060", "frames": [3, 4, 5]},
+    ]
+    add(name + "_kuangbao", 6, 50, 10, 25, 2, K)
+# the soul gate: a dark stone arch with a swirl of white souls
+add("O_bg4_3", 8, 96, 96, 48, 60, [
+    {"shape": "ellipse", "x": 10, "y": 84, "w": 76, "h": 10, "fill": "#000000", "alpha": 0.4},
+    {"shape": "rrect", "x": 8, "y": 20, "w": 18, "h": 70, "radius": 3, "fill": ["#6a6a80", "#2a2a3a"], "outline": INK, "ow": 2},
+    {"shape": "rrect", "x": 70, "y": 20, "w": 18, "h": 70, "radius": 3, "fill": ["#6a6a80", "#2a2a3a"], "outline": INK, "ow": 2},
+    {"shape": "arc", "x": 48, "y": 28, "r": 31, "a0": 0, "a1": 180, "width": 12, "fill": "#4a4a60"},
+    {"shape": "ellipse", "x": 22, "y": 14, "w": 52, "h": 74, "fill": ["#c8e8ff", "#2a3a6a"], "alpha": 0.55},
+    {"shape": "arc", "x": 48, "y": 50, "r": 18, "a0": 0, "a1": 250, "width": 3, "fill": "#f0f8ff", "alpha": 0.8, "rot": 45},
+    {"shape": "arc", "x": 48, "y": 50, "r": 10, "a0": 90, "a1": 330, "width": 2, "fill": "#ffffff", "alpha": 0.7, "rot": -45},
+    {"shape": "star", "x": 48, "y": 0, "r": 7, "r2": 3, "n": 4, "fill": "#d8ecff"},
+], {"kind": "flash", "amount": 0.1}, None, 0.15)
+def white_soul(alpha=1.0, rise=0):
+    return [
+        {"shape": "ellipse", "x": 8, "y": 6 + rise, "w": 24, "h": 26, "fill": ["#ffffff", "#b8c8e8"], "alpha": 0.85 * alpha, "outline": "#6a7aa8", "ow": 1},
+        {"shape": "poly", "points": [[8, 22 + rise], [32, 22 + rise], [28, 38], [22, 32], [18, 40], [12, 32]], "fill": ["#f0f4ff", "#98a8d0"], "alpha": 0.8 * alpha},
+        {"shape": "circle", "x": 15, "y": 16 + rise, "r": 2.5, "fill": "#1a1030", "alpha": alpha},
+        {"shape": "circle", "x": 25, "y": 16 + rise, "r": 2.5, "fill": "#1a1030", "alpha": alpha},
+        {"shape": "ellipse", "x": 16, "y": 23 + rise, "w": 8, "h": 4, "fill": "#1a1030", "alpha": alpha},
+    ]
+add("BG_4_4_spawn", 6, 40, 44, 20, 24, [{"shape": "circle", "x": 20, "y": 40, "r": 8, "fill": "#e0ecff", "alpha": 0.5}] + white_soul(0.6, 8), {"kind": "pulse", "amount": 0.1}, None, 0.2)
+add("BG_4_4_slider", 8, 40, 44, 20, 24, white_soul(), {"kind": "bob", "amount": 1.5}, None, 0.25)
+add("BG_4_4_dead", 6, 40, 44, 20, 24, white_soul(0.4), {"kind": "pulse", "amount": -0.1}, None, 0.2)
+for n in ("guihun_attack_effect1", "guihun_attack_effect2"):
+    add(n, 6, 120, 120, 60, 60, [
+        {"shape": "star", "x": 60, "y": 60, "r": 56, "r2": 18, "n": 6, "fill": ["#ffffff", "#a0b8ff"], "alpha": 0.8},
+        {"shape": "circle", "x": 60, "y": 60, "r": 22, "fill": "#ffffff", "alpha": 0.7},
+    ], {"kind": "pulse", "amount": 0.2}, None, 0.3)
+
+# ---- boss 5: the five-fire elemental, a crowned flame lord ----
+def boss5_body(extra=None, arms=0, core="#ffd34a"):
+    L = [
+        {"shape": "ellipse", "x": 12, "y": 52, "w": 40, "h": 8, "fill": "#000000", "alpha": 0.35},
+        # body of flame
+        {"shape": "poly", "points": [[32, 6], [44, 18], [50, 36], [46, 54], [38, 48], [32, 58], [26, 48], [18, 54], [14, 36], [20, 18]], "fill": ["#ff7a2a", "#7a1a0a"], "outline": INK, "ow": 1.5},
+        {"shape": "poly", "points": [[32, 16], [40, 28], [40, 44], [32, 50], [24, 44], [24, 28]], "fill": [core, "#ff6a1a"], "alpha": 0.9},
+        # arms of fire
+        {"shape": "poly", "points": [[16, 28], [2, 20 - arms], [6, 34], [18, 38]], "fill": ["#ff9a3a", "#8a2a0a"], "outline": INK, "ow": 1.2},
+        {"shape": "poly", "points": [[48, 28], [62, 20 - arms], [58, 34], [46, 38]], "fill": ["#ff9a3a", "#8a2a0a"], "outline": INK, "ow": 1.2},
+        # face
+        {"shape": "poly", "points": [[26, 24], [31, 26], [26, 28]], "fill": "#1a0a06"},
+        {"shape": "poly", "points": [[38, 24], [33, 26], [38, 28]], "fill": "#1a0a06"},
+        {"shape": "arc", "x": 32, "y": 30, "r": 5, "a0": 200, "a1": 340, "width": 1.5, "fill": "#1a0a06"},
+        # crown
+        {"shape": "poly", "points": [[22, 12], [24, 2], [28, 8], [32, 0], [36, 8], [40, 2], [42, 12]], "fill": ["#ffe890", "#c08a20"], "outline": INK, "ow": 1},
+    ]
+    if extra: L += extra
+    return L
+add("s_enemy_5_boss", 8, 64, 64, 32, 40, boss5_body(), {"kind": "bob", "amount": 1.2}, [12, 2, 52, 60], 0.15)
+add("s_enemy_5_boss_attack", 8, 64, 64, 32, 40, boss5_body([{"shape": "arc", "x": 32, "y": 32, "r": 28, "a0": -60, "a1": 60, "width": 3, "fill": "#ffe0a0", "alpha": 0.8, "frames": [4, 5, 6]}], arms=8), {"kind": "swing", "amount": 6}, [12, 2, 52, 60], 0.2)
+for name, col, glyph in (("bing", "#7ad8ff", "冰"), ("du", "#7aff6a", "毒"), ("damage", "#ffd34a", "力"), ("xixue", "#ff7ac8", "血"),
+                         ("xuanyun", "#b0b0c0", "晕"), ("jiasu", "#ff5a4a", "风"), ("fenshen", "#e0c0ff", "分")):
+    extra = pair_glow(col, glyph)
+    if name == "fenshen":
+        extra += [{"shape": "ellipse", "x": 0, "y": 10, "w": 20, "h": 44, "fill": col, "alpha": 0.35},
+                  {"shape": "ellipse", "x": 44, "y": 10, "w": 20, "h": 44, "fill": col, "alpha": 0.35}]
+    elif name == "jiasu":
+        extra += [{"shape": "arc", "x": 32, "y": 46, "r": 20, "a0": 180, "a1": 360, "width": 2, "fill": "#ffd0c0", "alpha": 0.7, "rot": 30}]
+    else:
+        extra += [{"shape": "circle", "x": 32, "y": 34, "r": 8, "fill": col, "alpha": 0.8}]
+    add("s_enemy_5_boss_" + name, 10, 64, 64, 32, 40, boss5_body(extra, arms=4, core=col), {"kind": "flash", "amount": 0.2}, [12, 2, 52, 60], 0.125)
+    cast_bar("s_enemy_5_boss_" + name + "_bar", col)
+add("buff_effect_jiasu", 13, 64, 32, 32, 16, [
+    {"shape": "ellipse", "x": 2, "y": 6, "w": 60, "h": 22, "fill": "#ffb0a0", "alpha": 0.2},
+    {"shape": "arc", "x": 32, "y": 16, "r": 26, "a0": 160, "a1": 380, "width": 2, "fill": "#ffe0d0", "alpha": 0.8, "rot": 27},
+    {"shape": "arc", "x": 32, "y": 16, "r": 18, "a0": 0, "a1": 200, "width": 1.5, "fill": "#ffffff", "alpha": 0.7, "rot": -27},
+])
+
 # The boss sprites of the sprite table, one entry a line, painted by the game at start-up.
 path = __import__("os").path.join(__import__("os").path.dirname(__file__), "..", "assets", "sprites", "2500_bosses.json")
 with open(path, "w") as f:
