@@ -5,6 +5,7 @@
 
 #include "engine/numbers.h"
 #include "engine/sprites.h"
+#include "loot/chest_contents.h"
 #include "shell/clocks.h"
 #include "shell/display.h"
 #include "shell/globals.h"
@@ -59,7 +60,12 @@ void tz_stock_box::tap() {
     Globals& gl = g();
     if (gl.mouse == eng::InstanceRef(this) && gl.stock_open == 1 && !w.exists<first_game_1>()) {
         sound_play(w, "chest_open");
-        // What each box kind holds comes with the treasure contents.
+        if (sprite_index == eng::spr("s_treasure_box7"))
+            C_treasure_drop_4(*this, zhuanzhi_num);
+        else if (sprite_index == eng::spr("s_treasure_box8"))
+            C_treasure_drop_5(*this, zhuanzhi_num);
+        else if (sprite_index == eng::spr("s_treasure_box9"))
+            C_treasure_drop_6(*this, zhuanzhi_num);
         gl.stock_open = 0;
         const int roll = static_cast<int>(w.rng().irandom(1, 10));
         if (roll <= 5) {

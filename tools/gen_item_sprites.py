@@ -170,8 +170,120 @@ def items():
     return out
 
 
+WOOD = ["#b07838", "#6a4018"]
+
+
+def chest_body(wood, band):
+    return [
+        {"shape": "ellipse", "x": 4, "y": 40, "w": 48, "h": 8, "fill": "#000000", "alpha": 0.3},
+        {"shape": "rrect", "x": 6, "y": 22, "w": 44, "h": 22, "radius": 3, "fill": wood, "outline": INK, "ow": 1.5},
+        {"shape": "poly", "points": [[6, 24], [9, 10], [47, 10], [50, 24]], "fill": wood, "outline": INK,
+         "ow": 1.5},
+        {"shape": "rect", "x": 6, "y": 21, "w": 44, "h": 4, "fill": band},
+        {"shape": "rect", "x": 14, "y": 10, "w": 4, "h": 34, "fill": band},
+        {"shape": "rect", "x": 38, "y": 10, "w": 4, "h": 34, "fill": band},
+        {"shape": "rrect", "x": 24, "y": 20, "w": 8, "h": 9, "radius": 2, "fill": "#f0d070", "outline": INK,
+         "ow": 1},
+    ]
+
+
+def badge(layers):
+    # The kind's mark on a round plate over the lid.
+    return [{"shape": "circle", "x": 28, "y": 34, "r": 8, "fill": "#fbeccb", "outline": INK, "ow": 1}] + layers
+
+
+MARKS = {
+    "chest_cloth": [{"shape": "poly", "points": [[25, 28], [31, 28], [31, 37], [28, 41], [25, 37]],
+                     "fill": "#8a5a30"}],
+    "chest_glove": [{"shape": "line", "points": [[24, 40], [32, 28]], "fill": "#6a7080", "width": 2}],
+    "chest_hat": [{"shape": "line", "points": [[25, 40], [30, 29]], "fill": "#5a3a10", "width": 1.5},
+                  {"shape": "circle", "x": 30.5, "y": 29, "r": 2.2, "fill": "#2a60d0"}],
+    "chest_shield": [{"shape": "poly", "points": [[24, 29], [32, 29], [32, 34], [28, 40], [24, 34]],
+                      "fill": "#8a2010"}],
+    "chest_accessorise": [{"shape": "arc", "x": 26, "y": 34, "r": 5.5, "a0": -80, "a1": 80, "fill": "#2a6a20",
+                           "width": 1.6}],
+    "chest_potion": [{"shape": "circle", "x": 28, "y": 36, "r": 4, "fill": "#e04a6a"},
+                     {"shape": "rect", "x": 26.5, "y": 28.5, "w": 3, "h": 4, "fill": "#d8e8f0"}],
+    "chest_zhuanzhi": [{"shape": "rect", "x": 24, "y": 29, "w": 8, "h": 10, "fill": "#7a2010"},
+                       {"shape": "rect", "x": 30, "y": 30, "w": 1.5, "h": 8, "fill": "#fbeccb"}],
+    "chest_diamond": [{"shape": "poly", "points": [[24, 31], [32, 31], [34, 33.5], [28, 40], [22, 33.5]],
+                       "fill": "#5ab0ff", "outline": "#143c78", "ow": 0.8}],
+    "chest_gold": [{"shape": "circle", "x": 28, "y": 34, "r": 5, "fill": "#f7c23a", "outline": "#7a5010",
+                    "ow": 1}],
+    "chest_buff": [{"shape": "poly", "points": [[28, 28], [33, 32], [32, 39], [25, 40], [23, 33]],
+                    "fill": "#4ab050", "outline": INK, "ow": 0.8}],
+}
+BANDS_BY_KIND = {"chest_gold": "#e8c040", "chest_diamond": "#8ac0ff", "chest_zhuanzhi": "#c070ff"}
+
+
+def chests():
+    out = []
+    sid = 4230
+    for name, mark in MARKS.items():
+        band = BANDS_BY_KIND.get(name, "#8a8a98")
+        out.append({"name": name, "id": sid, "frames": 1, "w": 56, "h": 48, "xorig": 28, "yorig": 44,
+                    "box": [6, 10, 50, 44], "recipe": {"layers": chest_body([WOOD[0], WOOD[1]], band) + badge(mark)}})
+        sid += 1
+    return out
+
+
+def boss_boxes():
+    # Six pictures: closed, the lid lifting and light pouring out; played once when the box opens.
+    out = []
+    looks = [("s_boss_box1", ["#c08040", "#7a4a20"], "#8a8a98"), ("s_boss_box2", ["#7a90b0", "#3a4a70"], "#d8d8e0"),
+             ("s_boss_box3", ["#e0b040", "#8a5a10"], "#fff0a0")]
+    for n, (name, wood, band) in enumerate(looks):
+        layers = [{"shape": "ellipse", "x": 4, "y": 42, "w": 48, "h": 8, "fill": "#000000", "alpha": 0.3},
+                  {"shape": "rrect", "x": 6, "y": 24, "w": 44, "h": 22, "radius": 3, "fill": wood, "outline": INK,
+                   "ow": 1.5},
+                  {"shape": "rect", "x": 14, "y": 24, "w": 4, "h": 22, "fill": band},
+                  {"shape": "rect", "x": 38, "y": 24, "w": 4, "h": 22, "fill": band}]
+        for f in range(6):
+            lift = 3 * f
+            layers.append({"shape": "poly", "points": [[10, 18 - lift], [46, 18 - lift], [28, 4 - lift]],
+                           "fill": "#fff4b0", "alpha": 0.15 * f, "frames": [f]})
+            layers.append({"shape": "poly", "points": [[6, 26 - lift], [9, 12 - lift], [47, 12 - lift], [50, 26 - lift]],
+                           "fill": wood, "outline": INK, "ow": 1.5, "frames": [f]})
+            layers.append({"shape": "rect", "x": 6, "y": 23 - lift, "w": 44, "h": 4, "fill": band, "frames": [f]})
+        layers.append({"shape": "rrect", "x": 24, "y": 22, "w": 8, "h": 9, "radius": 2, "fill": "#f0d070",
+                       "outline": INK, "ow": 1})
+        out.append({"name": name, "id": 4245 + n, "frames": 6, "w": 56, "h": 56, "xorig": 28, "yorig": 50,
+                    "box": [6, 8, 50, 48], "speed": 0.25, "recipe": {"layers": layers}})
+    # The glow over a boss box: a soft ring breathing through its 41 pictures.
+    out.append({"name": "tresure_ef", "id": 4248, "frames": 41, "w": 64, "h": 64, "xorig": 32, "yorig": 32,
+                "box": [0, 0, 64, 64], "recipe": {"layers": [
+                    {"shape": "circle", "x": 32, "y": 32, "r": 30, "fill": "#ffffff", "alpha": 0.18},
+                    {"shape": "circle", "x": 32, "y": 32, "r": 22, "fill": "#ffffff", "alpha": 0.25},
+                    {"shape": "star", "x": 32, "y": 32, "r": 30, "r2": 8, "n": 8, "fill": "#ffffff", "alpha": 0.35,
+                     "rot": 2.2}], "anim": {"kind": "pulse", "amount": 0.12}}})
+    return out
+
+
+def hub_figures():
+    out = []
+    here = os.path.dirname(__file__)
+    hub = json.load(open(os.path.join(here, "..", "assets", "sprites", "100_hub.json"), encoding="utf-8"))
+    npc = next(e for e in hub if e["name"] == "npc_1")
+    # The forge master's two idles: a slow breath, then a short hammer swing.
+    for n, (name, anim, frames) in enumerate([("tzbg5_1", {"kind": "bob", "amount": 1}, 4),
+                                               ("tzbg5_2", {"kind": "swing", "amount": 6}, 4)]):
+        e = dict(npc)
+        e["name"], e["id"], e["frames"] = name, 4250 + n, frames
+        e["recipe"] = {"layers": npc["recipe"]["layers"], "anim": anim}
+        out.append(e)
+    # A shop shelf: frame 0 at rest, frame 1 lit while the pointer is on it.
+    layers = [{"shape": "rrect", "x": 2, "y": 26, "w": 52, "h": 12, "radius": 2, "fill": ["#b07838", "#6a4018"],
+               "outline": INK, "ow": 1.5},
+              {"shape": "ellipse", "x": 8, "y": 20, "w": 40, "h": 10, "fill": "#fbeccb", "alpha": 0.5},
+              {"shape": "rrect", "x": 1, "y": 25, "w": 54, "h": 14, "radius": 3, "outline": "#ffe080", "ow": 2,
+               "frames": [1]}]
+    out.append({"name": "s_shelf", "id": 4252, "frames": 2, "w": 56, "h": 40, "xorig": 28, "yorig": 28,
+                "box": [0, 0, 56, 40], "recipe": {"layers": layers}})
+    return out
+
+
 def main():
-    sprites = items()
+    sprites = items() + chests() + boss_boxes() + hub_figures()
     with open(OUT, "w", encoding="utf-8") as f:
         f.write("[\n" + ",\n".join(json.dumps(s, ensure_ascii=False) for s in sprites) + "\n]\n")
 
