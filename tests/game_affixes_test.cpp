@@ -470,3 +470,135 @@ TEST(Debuffs, TwoFreezesCutAndRestoreTheSpeedExactlyAndNeverBelowZero) {
     r.s.run(2);
     EXPECT_NEAR(h->hit_speed, speed, 1e-12);
 }
+
+// What one attack of a monster puts on the party, by its trait, fire or affix; a summoned monster
+// carries its fire but none of the others.
+TEST(Traits, OnAttackStunsFreezesAndClouds) {
+    const struct Case {
+        const char* what;
+        const eng::ObjectType& type;
+        double hit_jilv, fire, bing, summoned;
+        int stuns;
+        double stun_timer;
+        int freezes;
+        double freeze_level;
+        int clouds;
+        double cloud_share;
+    } cases[] = {
+        {"family A, stun number 50", enemy_3::static_type(), 50, 0, 0, 0, 1, 75, 0, 0, 0, 0},
+        {"family A, stun number 49", enemy_3::static_type(), 49, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"family A, summoned", enemy_3::static_type(), 100, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+        {"family C", enemy_23::static_type(), 0, 0, 0, 0, 0, 0, 0, 0, 1, 0.2},
+        {"family C, summoned", enemy_23::static_type(), 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+        {"green fire", enemy_43::static_type(), 0, 5, 0, 0, 0, 0, 0, 0, 1, 0.5},
+        {"blue fire, summoned", enemy_43::static_type(), 0, 6, 0, 1, 0, 0, 1, 3, 0, 0},
+        {"gray fire", enemy_43::static_type(), 0, 3, 0, 0, 1, 90, 0, 0, 0, 0},
+        {"freeze affix", enemy_33::static_type(), 0, 0, 1, 0, 0, 0, 1, 1, 0, 0},
+        {"freeze affix, summoned", enemy_33::static_type(), 0, 0, 1, 1, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        AffixRun r;
+        Player_father* h = r.hero(3);
+        r.s.run(1);
+        auto* m = static_cast<enemy_xiaoguai_father*>(r.s.world.create(c.type, 272, 440));
+        m->move_speed = 0;
+        if (c.type.is_a(enemy_A_father::static_type())) m->hit_jilv = c.hit_jilv;
+        if (c.fire > 0) m->fire_number = c.fire;
+        m->canskill_bing = c.bing;
+        m->been_zhaohuan = c.summoned;
+        m->attack_timer = 200;
+        r.s.run(1);
+        ASSERT_EQ(m->attack_timer, 0) << c.what << ": it attacked";
+        EXPECT_EQ(r.s.count<O_debuff_xuanyun>(), c.stuns) << c.what;
+        if (auto* s = r.s.first<O_debuff_xuanyun>()) {
+            EXPECT_EQ(s->x, h->x) << c.what;
+            EXPECT_EQ(s->y, h->y) << c.what;
+            EXPECT_EQ(s->timer, c.stun_timer) << c.what;
+        }
+        EXPECT_EQ(r.s.count<O_debuff_bing>(), c.freezes) << c.what;
+        if (auto* f = r.s.first<O_debuff_bing>()) {
+            EXPECT_EQ(f->x, h->x + 25) << c.what;
+            EXPECT_EQ(f->y, h->y + 25) << c.what;
+            EXPECT_EQ(f->jiansu_level, c.freeze_level) << c.what;
+        }
+        EXPECT_EQ(r.s.count<O_debuff_du>(), c.clouds) << c.what;
+        if (auto* d = r.s.first<O_debuff_du>()) {
+            const Player_HP* bar = r.s.first<Player_HP>();
+            EXPECT_NEAR(d->damage, m->damage * c.cloud_share, 1e-9) << c.what;
+            EXPECT_GE(d->x - bar->x, 10) << c.what;
+            EXPECT_LE(d->x - bar->x, 200) << c.what;
+            EXPECT_GE(d->y - bar->y, 10) << c.what;
+            EXPECT_LE(d->y - bar->y, 40) << c.what;
+        }
+    }
+}
+
+TEST(Traits, RedFireExplodesForAShareOfThePartysMaximumWhenKilled) {
+    AffixRun r;
+    enemy_47* m = r.still<enemy_47>();
+    m->fire_number = 2;
+    r.s.run(1);
+    m->hp = 0;
+    r.s.run(2);
+    const guihun_baozha_effect* e = r.s.first<guihun_baozha_effect>();
+    ASSERT_TRUE(e);
+    EXPECT_NEAR(e->damage, r.g.player_max_hp * 0.05, 1e-6);
+    // Removed alive, it leaves no explosion.
+    enemy_47* alive = r.still<enemy_47>();
+    alive->fire_number = 2;
+    r.s.run(1);
+    r.s.world.destroy_all<guihun_baozha_effect>();
+    r.s.world.destroy(alive);
+    EXPECT_EQ(r.s.count<guihun_baozha_effect>(), 0);
+}
+
+TEST(Debuffs, StunsHoldTheirHeroUntilTheLastEndsAndTheCureEndsThem) {
+    AffixRun r;
+    Player_father* h = r.hero(2);
+    enemy_1* m = r.still<enemy_1>(300, 300);
+    r.g.target_enemy = m;
+    r.s.run(3);
+    auto* shorter = r.make<O_debuff_xuanyun>(h->x, h->y);
+    shorter->timer = 10;
+    auto* longer = r.make<O_debuff_xuanyun>(h->x, h->y);
+    longer->timer = 30;
+    r.s.run(2);
+    const double held = h->hit_start;
+    EXPECT_EQ(h->hit_speed, 0);
+    r.s.run(20);
+    EXPECT_EQ(r.s.count<O_debuff_xuanyun>(), 1);
+    EXPECT_EQ(h->player_debuff_xuanyun, 1) << "the one still on it stuns it again";
+    EXPECT_NEAR(h->hit_start, held, h->raw_hit_speed + 1e-9) << "at most the frame between the two";
+    r.s.run(10);
+    EXPECT_EQ(r.s.count<O_debuff_xuanyun>(), 0);
+    EXPECT_EQ(h->player_debuff_xuanyun, 0);
+    r.s.run(2);
+    EXPECT_GT(h->hit_speed, 0);
+
+    // The stun cure sets a stun's timer to 0: it ends on its next frame and frees its hero.
+    auto* cured = r.make<O_debuff_xuanyun>(h->x, h->y);
+    r.s.run(2);
+    ASSERT_EQ(h->player_debuff_xuanyun, 1);
+    cured->timer = 0;
+    r.s.run(1);
+    EXPECT_EQ(r.s.count<O_debuff_xuanyun>(), 0);
+    EXPECT_EQ(h->player_debuff_xuanyun, 0);
+}
+
+TEST(Debuffs, FreezeCountsOnlyFramesTouchingItsOwnHero) {
+    AffixRun r;
+    Player_father* a = r.hero(2);
+    Player_father* b = r.hero(3);
+    r.s.run(2);
+    const double speed_b = b->hit_speed;
+    auto* f = r.make<O_debuff_bing>(a->x + 25, a->y + 25);
+    r.s.run(10);
+    EXPECT_NEAR(f->timer, 10, 1e-12);
+    EXPECT_LT(a->buff_hitspeed, 0);
+    // Moved off its hero onto the next row: it counts nothing and slows nobody else.
+    f->x = b->x + 25, f->y = b->y + 25;
+    r.s.run(10);
+    EXPECT_NEAR(f->timer, 10, 1e-12);
+    EXPECT_NEAR(b->hit_speed, speed_b, 1e-12);
+    EXPECT_EQ(b->buff_hitspeed, 0);
+}
