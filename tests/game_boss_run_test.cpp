@@ -6,6 +6,7 @@
 #include "enemies/boss_father.h"
 #include "enemies/boss_room.h"
 #include "enemies/enemy_father.h"
+#include "enemies/fire_num.h"
 #include "engine/sprites.h"
 #include "heroes/hero_classes.h"
 #include "runs/doors.h"
@@ -39,10 +40,14 @@ public:
 };
 REGISTER_OBJECT(boss_run_monster)
 
-class BossRun : public ::testing::TestWithParam<int> {};
+struct RunCase {
+    int dungeon;
+    bool real_monsters;  // the dungeon's own monsters (dungeon 5's leave fire tokens), or stand-ins
+};
+class BossRun : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
-    const int dungeon = GetParam();
+    const int dungeon = GetParam().dungeon;
     sim::Sim s(3);
     ASSERT_TRUE(s.world.enter_room("game"));
     Globals& g = s.world.g();
@@ -50,8 +55,9 @@ TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
     s.world.destroy_all<first_game_father>();
     auto* hero = s.world.create<player_zhanshi>(10, 701);
     hero->date = 1;
-    for (int k = 0; k < 9; ++k)
-        g.enemy_table(static_cast<EnemyGroup>(dungeon - 1))[k] = &boss_run_monster::static_type();
+    if (!GetParam().real_monsters)
+        for (int k = 0; k < 9; ++k)
+            g.enemy_table(static_cast<EnemyGroup>(dungeon - 1))[k] = &boss_run_monster::static_type();
     s.run(2);
     const double level = g.key_level;
     O_key_father* key = key_of(s.world, dungeon);
@@ -61,16 +67,20 @@ TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
     ASSERT_EQ(g.zhandou_restart, 1);
     // A blessed warrior and a party bonus that outlast the boss (boss 5 heals and grows with its
     // fires), so the fight is short and won.
-    hero->buff_minatk = hero->buff_maxatk = 3000;
+    // The fires the tokens feed let boss 5 freeze, stun and heal faster than a lone warrior of that
+    // blessing strikes, so the real run of dungeon 5 blesses it more.
+    hero->buff_minatk = hero->buff_maxatk = GetParam().real_monsters ? 30000 : 3000;
     g.player_hp_buff = 1e6;
     s.run(1);
     g.player_hp = g.player_max_hp;
 
     int doors_taken = 0, frames = 0;
     bool boss_seen = false, banner_seen = false;
+    int tokens_at_boss = -1;  // fire tokens on the field in the frame the boss arrives
     while (!s.world.exists<door_back>() && frames < 60000) {
         s.run(1);
         ++frames;
+        if (!boss_seen && s.world.exists<BOSS_FATHER>()) tokens_at_boss = s.count<fire_num>();
         boss_seen |= s.world.exists<BOSS_FATHER>();
         banner_seen |= s.world.exists<boss_letter_lead_father>();
         if (s.world.exists<door_back>()) break;
@@ -98,15 +108,32 @@ TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
         << "after " << frames << " frames, energy " << g.guaiwu_nengliang << ", bosses "
         << s.world.count<BOSS_FATHER>() << " enemies " << s.world.count<enemy_father>();
     EXPECT_FALSE(s.world.exists<enemy_father>());
-    EXPECT_GT(g.key_level, level);
+    // A long run of real rooms may earn the lowest grade, which raises nothing.
+    if (GetParam().real_monsters)
+        EXPECT_GE(g.key_level, level);
+    else
+        EXPECT_GT(g.key_level, level);
+    EXPECT_EQ(s.count<fire_num>(), 0);
+    const double banked = g.yellowfire + g.redfire + g.grayfire + g.pinkfire + g.greenfire + g.bluefire - 6;
+    if (dungeon == 5 && GetParam().real_monsters) {
+        EXPECT_GT(tokens_at_boss, 0) << "the rooms' last monsters leave their tokens";
+        EXPECT_EQ(banked, tokens_at_boss) << "each banked into its counter when the boss came";
+    } else {
+        EXPECT_EQ(banked, 0);
+    }
     s.tap(*s.first<door_back>());
     s.run(2);
     EXPECT_EQ(g.zhandou_restart, 0);
     EXPECT_FALSE(s.world.exists<map_father>());
     EXPECT_FALSE(s.world.exists<arena_father>()) << "the arena leaves with the run";
     for (int n = 1; n <= 5; ++n) EXPECT_NE(key_of(s.world, n), nullptr);
+    EXPECT_EQ(g.yellowfire + g.redfire + g.grayfire + g.pinkfire + g.greenfire + g.bluefire, 6)
+        << "the hub sets the counters back to 1";
 }
 
-INSTANTIATE_TEST_SUITE_P(Dungeons, BossRun, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Dungeons, BossRun,
+                         ::testing::Values(RunCase{1, false}, RunCase{2, false}, RunCase{3, false},
+                                           RunCase{4, false}, RunCase{5, false}, RunCase{4, true},
+                                           RunCase{5, true}));
 
 }  // namespace
