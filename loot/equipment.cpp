@@ -11,7 +11,7 @@
 #include "loot/drop_stopper.h"
 #include "loot/item_effect.h"
 #include "loot/items.h"
-#include "loot/npc_scenery.h"
+#include "loot/reforge.h"
 #include "loot/shop.h"
 #include "loot/slots.h"
 #include "shell/globals.h"

@@ -24,6 +24,8 @@
 #include "loot/accessory_procs.h"
 #include "loot/bag.h"
 #include "loot/equipment.h"
+#include "loot/items.h"
+#include "loot/reforge.h"
 #include "loot/slots.h"
 #include "runs/keys.h"
 #include "shell/globals.h"
@@ -376,6 +378,39 @@ TEST(SdlAccessories, WornOnTheSlotWithBuffIconsAndALightningProc) {
         EXPECT_EQ(i.speed, 0);
         EXPECT_GE(i.x, 296) << "right of the row's stop";
     });
+}
+
+TEST(SdlReforge, TheForgeWithAPieceAtItsCap) {
+    Scene sc;
+    ASSERT_TRUE(sc.world);
+    sc.world->each<BG_move>([](BG_move& b) { b.x += 3 * 544; });
+    sc.world->tick();
+    auto* low = sc.world->first<NPC_chongzhu>();
+    auto* high = sc.world->first<NPC_chongzhu2>();
+    auto piece = [&](const eng::ObjectType& kind, const eng::Instance& st, double roll) {
+        auto* e = static_cast<O_equip_father*>(sc.world->create(kind, st.x, st.y));
+        e->level = 30, e->equip_nandu = 2, e->can_drop = 0;
+        for (double* r : e->rolls()) *r = roll;
+    };
+    piece(O_equip_shield::static_type(), *low, 0.95);
+    piece(O_equip_hat::static_type(), *high, 1.0);
+    for (auto* stone : {static_cast<item_father*>(sc.world->create<O_i_green>(0, 0)),
+                        static_cast<item_father*>(sc.world->create<O_i_red>(0, 0))}) {
+        const O_ui_bag* c = sc.cells()[stone->is_a<O_i_red>() ? 1 : 0];
+        stone->x = c->x, stone->y = c->y, stone->path_position = 1, stone->can_bag = 1, stone->num = 3;
+    }
+    for (int i = 0; i < 3; ++i) sc.world->tick();
+    // The finger below the high station lights it.
+    sc.world->pointer_move(high->x, high->y + reforge_point_above);
+    Shot s(sc.render("reforge_cap_and_highlight.png"));
+    ASSERT_TRUE(s.ok());
+    EXPECT_EQ(low->zuigao, 1);
+    EXPECT_EQ(high->zuigao, 0);
+    EXPECT_EQ(high->image_index, 1);
+    // The orange words over the low station.
+    EXPECT_GT(s.count(static_cast<int>(low->x) - 55, static_cast<int>(low->y) - 50,
+                      static_cast<int>(low->x) + 40, static_cast<int>(low->y) - 30, Rgb{255, 160, 64}, 40),
+              20);
 }
 
 }  // namespace
