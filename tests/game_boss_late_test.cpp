@@ -276,6 +276,22 @@ TEST(Boss4Pair, TheFirstFallEnragesThePartnerOnlyTheSecondWins) {
     }
 }
 
+TEST(Boss4Pair, AHealInTheSecondFallsFrameCannotCancelTheVictory) {
+    LateRun r(4, 3);
+    auto* a = r.s.world.create<enemy_4_boss>(274, 366);
+    r.s.first<enemy_4_boss_2>()->hp = 0;
+    r.s.run(3);
+    ASSERT_EQ(r.s.count<BOSS_FATHER>(), 1);
+    a->huifu_timer = 1;  // the difficulty-3 regeneration lands in the frame it falls
+    a->hp = 0;
+    r.s.run(1);
+    EXPECT_LE(a->hp, 0);
+    a->hp += 500;  // a heal effect arriving after the fall
+    r.s.run(1);
+    EXPECT_EQ(r.s.count<BOSS_FATHER>(), 0);
+    EXPECT_EQ(r.s.count<win_effect>(), 1);
+}
+
 TEST(Boss4Pair, AnInterruptCutsTheCastAndKeepsItsCooldown) {
     LateRun r(4);
     auto* a = r.s.world.create<enemy_4_boss>(274, 366);
@@ -456,6 +472,22 @@ TEST(Boss5, OnlyTheRealBossFallGivesTheVictoryAndNoInterruptCutsItsCast) {
     b->hp = 0;
     r.s.run(3);
     EXPECT_EQ(r.s.count<win_effect>(), 1);
+}
+
+TEST(Boss5, AFallenCloneStaysFallenAndLeavesNoMonster) {
+    LateRun r(5, 3);
+    r.s.world.create<enemy_5_boss>(274, 366);
+    auto* c = r.s.world.create<enemy_5_boss>(200, 300);
+    c->fenshen = 1;
+    c->huifu_timer = 1;
+    c->hp = 0;
+    r.s.run(1);
+    EXPECT_LE(c->hp, 0);
+    c->hp += 500;
+    r.s.run(1);
+    EXPECT_EQ(r.s.count<enemy_5_boss>(), 1);
+    EXPECT_EQ(r.s.count<enemy_xiaoguai_father>(), 0);
+    EXPECT_EQ(r.s.count<win_effect>(), 0);
 }
 
 TEST(Boss5, EnrageRaisesTheClonesAndTheAttackLimit) {
