@@ -35,7 +35,8 @@ void BM_Fight40(benchmark::State& state) {
     for (int row = 0; row < 5; ++row)
         if (auto* h = static_cast<Player_father*>(w.create(*heroes[row], 10, 701 + 64 * row))) {
             h->date = row + 1;
-            h->level = 20;
+            // Blessed, so that monsters fall every few blows: deaths, drops and bursts all the time.
+            h->buff_minatk = h->buff_maxatk = 300;
         }
     // A key run of dungeon 1 at key level 1 with a pool that never runs dry.
     g.zhandou_restart = 1;
@@ -71,7 +72,8 @@ void BM_Fight40(benchmark::State& state) {
         top_up();
     }
     state.counters["instances"] = static_cast<double>(w.all_instances().size());
-    state.counters["replaced"] = static_cast<double>(next - kills_before);
+    state.counters["replaced_per_1000_frames"] =
+        1000.0 * static_cast<double>(next - kills_before) / static_cast<double>(state.iterations());
     state.counters["enemies"] = static_cast<double>(w.count<enemy_xiaoguai_father>());
 }
 BENCHMARK(BM_Fight40)->Unit(benchmark::kMicrosecond);
