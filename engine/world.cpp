@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/sprites.h"
@@ -388,11 +389,20 @@ void World::tick(bool draw) {
     end_of_frame();
 }
 
+namespace {
+// The cell of a coordinate, clamped to the grid; a coordinate at no number falls in the first cell.
+int clamped_cell(double c, int n) {
+    const double k = std::floor(c);
+    if (!(k > 0)) return 0;
+    return k >= n - 1 ? n - 1 : static_cast<int>(k);
+}
+}  // namespace
+
 int World::FamilyBoxes::cell_x(double x) const {
-    return static_cast<int>(std::clamp(std::floor((x - x0) / cell), 0.0, static_cast<double>(nx - 1)));
+    return clamped_cell((x - x0) / cell, nx);
 }
 int World::FamilyBoxes::cell_y(double y) const {
-    return static_cast<int>(std::clamp(std::floor((y - y0) / cell), 0.0, static_cast<double>(ny - 1)));
+    return clamped_cell((y - y0) / cell, ny);
 }
 
 const World::FamilyBoxes& World::boxes_of(const ObjectType& family) {
@@ -418,12 +428,18 @@ const World::FamilyBoxes& World::boxes_of(const ObjectType& family) {
         in.push_back(e);
     }
     // Cells as large as the largest box, fewer than a few per box however far apart they lie.
+    // Boxes so far apart that the distance overflows share one cell: nothing else divides them.
     fb.cell = largest;
     const double most = 4.0 * static_cast<double>(in.size()) + 16;
-    while ((std::floor((x1 - fb.x0) / fb.cell) + 1) * (std::floor((y1 - fb.y0) / fb.cell) + 1) > most)
-        fb.cell *= 2;
-    fb.nx = static_cast<int>(std::floor((x1 - fb.x0) / fb.cell)) + 1;
-    fb.ny = static_cast<int>(std::floor((y1 - fb.y0) / fb.cell)) + 1;
+    const double span_x = x1 - fb.x0, span_y = y1 - fb.y0;
+    if (!std::isfinite(span_x) || !std::isfinite(span_y)) {
+        fb.cell = std::numeric_limits<double>::infinity();
+        fb.nx = fb.ny = 1;
+    } else {
+        while ((std::floor(span_x / fb.cell) + 1) * (std::floor(span_y / fb.cell) + 1) > most) fb.cell *= 2;
+        fb.nx = static_cast<int>(std::floor(span_x / fb.cell)) + 1;
+        fb.ny = static_cast<int>(std::floor(span_y / fb.cell)) + 1;
+    }
     const size_t cells = static_cast<size_t>(fb.nx) * static_cast<size_t>(fb.ny);
     fb.start.assign(cells + 1, 0);
     for (const BoxEntry& e : in) ++fb.start[static_cast<size_t>(fb.cell_y(e.t)) * fb.nx + fb.cell_x(e.l) + 1];

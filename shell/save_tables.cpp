@@ -17,10 +17,10 @@ constexpr SaveRange depth{-1000000, 1000000};
 constexpr SaveRange roll{0, 10};      // stat rolls of equipment
 constexpr SaveRange anim{-100, 100};  // animation and sliding speeds
 constexpr SaveRange frames{-1000000, 100000000};
-constexpr SaveRange level{0, 1000000};  // key, hero, accessory and levelling-ground levels
-constexpr SaveRange amount{0, 1e15};    // money, diamonds, prices, worth: whole doubles stay exact
-constexpr SaveRange handle{0, 1000000, true};
-constexpr SaveRange slot{0, 10, true};  // affix numbers and skill levels
+constexpr SaveRange level{0, 1000000};            // key, hero, accessory and levelling-ground levels
+constexpr SaveRange amount{0, 1e15};              // money, diamonds, prices, worth: whole doubles stay exact
+constexpr SaveRange handle{0, 2147483647, true};  // particle systems: a slot and its reuse count
+constexpr SaveRange slot{0, 10, true};            // affix numbers and skill levels
 constexpr SaveRange nandu{0, 3, true};
 constexpr SaveRange charges{0, 2, true};
 constexpr SaveRange key_timer{0, 36000};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -320,6 +321,23 @@ TEST(World, CollisionsMeetExactlyTheOverlappingPairsInCreationOrder) {
     ASSERT_GT(pairs, 100u);
     s.run();
     for (size_t i = 0; i < meters.size(); ++i) EXPECT_EQ(meters[i]->met, want[i]) << "meter " << i;
+}
+
+// Boxes at the far ends of the reals, or at no number at all, meet what they overlap and nothing
+// else, and the frame still ends.
+TEST(World, CollisionsOfBoxesFarApartOrAtNoPlace) {
+    sim::Sim s;
+    auto* far_left = s.world.create<t_meter>(-1e308, 0);
+    s.world.create<t_plain>(1e308, 0);
+    auto* near = s.world.create<t_meter>(100, 100);
+    auto* met = s.world.create<t_plain>(100, 100);
+    auto* lost = s.world.create<t_meter>(std::nan(""), 0);
+    s.world.create<t_plain>(std::nan(""), std::nan(""));
+    s.world.create<t_plain>(0, std::numeric_limits<double>::infinity());
+    s.run(2);
+    EXPECT_TRUE(far_left->met.empty());
+    EXPECT_EQ(near->met, (std::vector<int64_t>{met->id(), met->id()}));
+    EXPECT_TRUE(lost->met.empty());
 }
 
 TEST(World, AlarmFiresOnceAndCountsWithoutAHandler) {

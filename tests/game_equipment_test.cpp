@@ -263,8 +263,9 @@ TEST(EquipmentFloor, FliesLandsCountsDownAndVanishes) {
               std::vector<std::string>{std::to_string(static_cast<int>(std::ceil(e->des_timer / 60)))});
     while (e->des_timer > 1) s.run(1);
     EXPECT_EQ(seconds_shown(), std::vector<std::string>{"1"});
+    const eng::InstanceRef piece(e);  // its memory goes with the frame that destroys it
     s.run(1);
-    EXPECT_FALSE(e->alive());
+    EXPECT_FALSE(piece.get_any(s.world));
     EXPECT_EQ(s.count<item_effect>(), 1);
 }
 
@@ -275,8 +276,9 @@ TEST(EquipmentFloor, ExpiresAfter3600Frames) {
     EXPECT_EQ(e->des_timer, 3599);
     s.run(3598);
     EXPECT_TRUE(e->alive());
+    const eng::InstanceRef piece(e);  // its memory goes with the frame that destroys it
     s.run(1);
-    EXPECT_FALSE(e->alive());
+    EXPECT_FALSE(piece.get_any(s.world));
 }
 
 TEST(EquipmentFloor, TapsPutPiecesIntoTheFirstFreeCells) {

@@ -11,7 +11,6 @@
 #include <optional>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,15 +60,7 @@ class t_save_other : public t_save_father {
 class t_save_stranger : public eng::Instance {
     OBJECT(t_save_stranger, eng::Instance)
 };
-// A hero of our own, for as long as the hero classes are not there.
-class t_save_hero : public Player_father {
-    OBJECT(t_save_hero, Player_father)
-public:
-    void create() override { sprite_index = eng::spr("s_player_row"); }
-};
-
 REGISTER_FAMILY(t_save_father)
-REGISTER_OBJECT(t_save_hero)
 REGISTER_OBJECT(t_save_thing)
 REGISTER_OBJECT(t_save_other)
 REGISTER_OBJECT(t_save_stranger)
@@ -364,24 +355,16 @@ TEST(SaveTables, KeysAreUniqueAndMarksNameTheirTargets) {
     EXPECT_FALSE(save_key_target("nandu=").global);
 }
 
-// Which objects, fields and globals the save files name that the game does not declare yet. A
-// missing global is ours to add; a missing object or field belongs to its family's owner, and the
-// test says so by name until they are all there.
-// Every object a save file may name is a member of its family and declares every field the file
-// names. Objects that are not in the game yet (the hero classes come with the heroes) are listed,
-// not failed; everything that exists must be complete.
+// Every object a save file may name is in the game, a member of its family, and declares every
+// field the file names; every global it names is declared.
 TEST(SaveTables, EveryNamedObjectFieldAndGlobalIsDeclared) {
     sim::Sim s;
-    std::vector<std::string> not_yet;
     for (const SnapshotTable* t : snapshot_tables()) {
         const eng::ObjectType* family = eng::Registry::get().find(std::string(t->family));
         ASSERT_TRUE(family) << t->file << ": family " << t->family;
         for (std::string_view name : t->objects) {
             const eng::ObjectType* type = eng::Registry::get().lookup(std::string(name));
-            if (!type || !type->make) {
-                not_yet.push_back(std::string(t->file) + ": " + std::string(name));
-                continue;
-            }
+            ASSERT_TRUE(type && type->make) << t->file << ": " << name;
             EXPECT_TRUE(type->is_a(*family)) << name;
             auto fresh = type->make();
             for (const SaveKey& k : t->keys) {
@@ -393,11 +376,6 @@ TEST(SaveTables, EveryNamedObjectFieldAndGlobalIsDeclared) {
                         << t->file << ": " << name << "." << target.name;
             }
         }
-    }
-    if (!not_yet.empty()) {
-        std::ostringstream out;
-        for (const std::string& m : not_yet) out << "  " << m << "\n";
-        std::cout << "objects the save files name that are not in the game yet:\n" << out.str();
     }
 }
 
@@ -430,10 +408,6 @@ struct Room {
     }
 };
 
-bool has_type(const char* name) {
-    return eng::Registry::get().lookup(name) != nullptr;
-}
-
 }  // namespace
 
 TEST(GameSaves, SaveRestartSaveIsByteIdentical) {
@@ -454,7 +428,6 @@ TEST(GameSaves, SaveRestartSaveIsByteIdentical) {
 }
 
 TEST(GameSaves, SavedKeysBeatTheirCreationAndComeBackInOrder) {
-    if (!has_type("O_key_1")) GTEST_SKIP() << "no dungeon keys yet";
     Room r;
     std::string els;
     for (int n = 1; n <= 5; ++n) {
@@ -482,7 +455,6 @@ TEST(GameSaves, SavedKeysBeatTheirCreationAndComeBackInOrder) {
 }
 
 TEST(GameSaves, MoneyFileRestoresTheGlobalsOverTheCounterCreation) {
-    if (!has_type("O_ui_money")) GTEST_SKIP() << "no money counter yet";
     std::string dir;
     {
         Room a;
@@ -502,7 +474,7 @@ TEST(GameSaves, MoneyFileRestoresTheGlobalsOverTheCounterCreation) {
 }
 
 TEST(GameSaves, AHeroSavedInRowOneIsBackBeforeTheRowsAreFilled) {
-    const std::string hero = has_type("player_zhanshi") ? "player_zhanshi" : "t_save_hero";
+    const std::string hero = "player_zhanshi";
     std::string dir;
     int sprite = -1;
     {
