@@ -279,3 +279,49 @@ TEST(EnemyScreens, RunWithAffixesDebuffsAndEffects) {
         EXPECT_GT(bright, 5) << "label at " << x;
     }
 }
+
+// The enemies' effects side by side, each twice its size and held on one frame: the three spawn
+// effects, the evolution, the three debuffs, the heal, explosion and inspire effects and the blue soul.
+TEST(EnemyScreens, EffectsSheet) {
+    std::string err;
+    auto d = eng::sdl::Display::open_offscreen(err);
+    ASSERT_TRUE(d) << err;
+    eng::NullAudio audio;
+    const std::string dir = sim::temp_dir();
+    eng::Files files(dir);
+    eng::World w({&d->canvas(), &audio, &files}, 7);
+    ASSERT_TRUE(w.enter_room("game"));
+    w.destroy_all<first_game_father>();
+    w.g().zhandou_restart = 1;
+    w.create<player_zhanshi>(10, 701)->date = 1;  // the freeze lives as long as its hero
+    const eng::ObjectType* effects[] = {&enemy_spawneffect::static_type(),
+                                        &enemy_spawneffect_zhaohuan::static_type(),
+                                        &enemy_spawneffect_lianji::static_type(),
+                                        &O_buff_jinhua::static_type(),
+                                        &O_debuff_xuanyun::static_type(),
+                                        &O_debuff_bing::static_type(),
+                                        &O_debuff_du::static_type(),
+                                        &guihun_zhiliao_effect::static_type(),
+                                        &guihun_baozha_effect::static_type(),
+                                        &jili_effect::static_type(),
+                                        &O_bg4_5::static_type()};
+    int i = 0;
+    std::vector<eng::Instance*> made;
+    for (const eng::ObjectType* t : effects) {
+        eng::Instance* e = w.create(*t, 90 + 180 * (i % 3), 200 + 120 * (i / 3));
+        ASSERT_TRUE(e) << t->name;
+        made.push_back(e);
+        ++i;
+    }
+    for (eng::Instance* e : made) {
+        e->image_speed = 0;
+        e->image_index = 2;
+        e->image_xscale *= 2;
+        e->image_yscale *= 2;
+    }
+    w.tick(true);
+    const fs::path png = out_dir() / "enemies_effects.png";
+    ASSERT_TRUE(d->save_png(png.string()));
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
