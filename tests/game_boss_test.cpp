@@ -15,6 +15,7 @@
 #include "enemies/spawn.h"
 #include "engine/sprites.h"
 #include "heroes/damage_numbers.h"
+#include "heroes/hit_boxes.h"
 #include "heroes/player_father.h"
 #include "heroes/player_hp.h"
 #include "runs/doors.h"
@@ -863,6 +864,13 @@ TEST(Boss3, ShieldEvery1200FramesAndTheFlagFollowsTheShieldsThatStand) {
     f.s.run(1);
     ASSERT_EQ(f.s.count<O_buff_fantan>(), 1);
     EXPECT_EQ(f.b->fantan, 1);
+    // While it stands, a hero's hit on the boss costs the party as much.
+    const double party = f.g.player_hp, boss_hp = f.b->hp;
+    auto* hit = f.s.world.create<player_damage_box>(f.b->x, f.b->y);
+    hit->damage = 250;
+    f.s.run(1);
+    EXPECT_NEAR(party - f.g.player_hp, 250, 1e-6);
+    EXPECT_NEAR(boss_hp - f.b->hp, 250, f.b->max_hp * 0.01 + 1e-6);  // a regeneration may land too
     // An enrage now brings the next shield 200 frames later while the first still stands.
     f.b->hp = f.b->max_hp * 0.3;
     f.s.run(200);

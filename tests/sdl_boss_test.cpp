@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "enemies/affix_skills.h"
 #include "enemies/boss_1.h"
 #include "enemies/boss_2.h"
 #include "enemies/boss_3.h"
@@ -178,6 +179,11 @@ TEST(SdlBoss, Boss4PairArenaMidFight) {
                 b2->y = std::clamp(b2->y, 440.0, 500.0);
                 w.tick(false);
             }
+            // White souls idling by the gate, one striking the party, and a blue soul in the field.
+            for (double dx : {-60.0, 0.0, 60.0}) w.create<O_bg4_4>(271 + dx, 150 + (dx == 0 ? 20 : 0));
+            for (int f = 0; f < 40; ++f) w.tick(false);
+            w.create<guihun_attack_effect1>(120, 650);
+            w.create<O_bg4_5>(420, 300);
             into_cast(w, b);
         },
         0.8,
