@@ -474,6 +474,25 @@ TEST(Boss5, OnlyTheRealBossFallGivesTheVictoryAndNoInterruptCutsItsCast) {
     EXPECT_EQ(r.s.count<win_effect>(), 1);
 }
 
+TEST(Boss5, AfterAWindBoostCastsPassEmptyUntilTheNextStepIsDue) {
+    LateRun r(5);
+    auto* b = r.s.world.create<enemy_5_boss>(274, 366);
+    b->fire_5 = 1;
+    b->fire_skill = 1;  // a wind boost was the last free cast
+    b->hp = b->max_hp * 0.85;
+    r.cast_now(*b);
+    ASSERT_EQ(b->boss_state, 2);
+    EXPECT_EQ(b->sprite_index, b->state_slier) << "nothing chosen: it stands in its walk";
+    EXPECT_EQ(r.s.count<TEXT>(), 0);
+    ASSERT_TRUE(r.until_walk(*b));
+    EXPECT_EQ(b->skill_timer, 180);
+    EXPECT_EQ(b->spd_buff_timer, 0);
+    EXPECT_EQ(r.s.count<enemy_5_boss>(), 1);
+    b->hp = b->max_hp * 0.8;  // step 2/5 is due now
+    r.cast_now(*b);
+    EXPECT_EQ(b->sprite_index, eng::spr("s_enemy_5_boss_du"));
+}
+
 TEST(Boss5, AFallenCloneStaysFallenAndLeavesNoMonster) {
     LateRun r(5, 3);
     r.s.world.create<enemy_5_boss>(274, 366);
