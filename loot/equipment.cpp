@@ -14,6 +14,7 @@
 #include "loot/reforge.h"
 #include "loot/shop.h"
 #include "loot/slots.h"
+#include "runs/forge.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
@@ -287,7 +288,8 @@ void O_equip_father::step() {
 
     if (!hidden_low() && can_destroy == 1 &&
         (w.place_meeting<O_ui_equip_father>(*this, x, y) || w.place_meeting<O_ui_bag>(*this, x, y) ||
-         w.place_meeting<NPC_chongzhu>(*this, x, y) || w.place_meeting<NPC_chongzhu2>(*this, x, y)))
+         w.place_meeting<NPC_chongzhu>(*this, x, y) || w.place_meeting<NPC_chongzhu2>(*this, x, y) ||
+         w.place_meeting<O_dazao>(*this, x, y)))
         can_destroy = 0;
 
     if (can_destroy == 1) {
@@ -374,6 +376,7 @@ void O_equip_father::drag_start() {
     home_at(nearest_under(O_ui_equip_father::static_type()));
     home_at(nearest_under(NPC_chongzhu::static_type()));
     home_at(nearest_under(NPC_chongzhu2::static_type()));
+    home_at(nearest_under(O_dazao::static_type()));
     if (!found) {
         if (O_ui_bag* cell = first_free_cell(w)) {
             save_x = cell->x, save_y = cell->y;
@@ -445,7 +448,8 @@ void O_equip_father::drag_end() {
         }
         return;
     }
-    for (const eng::ObjectType* station : {&NPC_chongzhu::static_type(), &NPC_chongzhu2::static_type()}) {
+    for (const eng::ObjectType* station :
+         {&NPC_chongzhu::static_type(), &NPC_chongzhu2::static_type(), &O_dazao::static_type()}) {
         if (eng::Instance* st = nearest_under(*station)) {
             if (take(st->x, st->y, &O_equip_father::static_type())) x = st->x, y = st->y;
             return;

@@ -3,17 +3,29 @@
 // the ten shows one chest kind by its sprite, which decides what it holds; they are numbered 1..10 in
 // the order below (the chest table picks them by number; number 6, the forging-stone chest, is in no
 // key of it).
+#include "loot/treasure_box.h"
 #include "runs/doors.h"
 
+// One tap opens a chest: it gives the contents of its kind, and every chest of the run goes with it.
 class chest_father : public door_npc {
     OBJECT(chest_father, door_npc)
 public:
     explicit chest_father(const char* sprite) : sprite_(sprite) {}
     void create() override;
+    void step() override;
+    void draw() override;
+    void tap() override;
+    void destroy() override;
+
+    const TresureSparkle& sparkle() const { return sparkle_; }
 
 private:
     const char* sprite_;
+    TresureSparkle sparkle_;
 };
+
+// What the chest of the given picture gives, around the chest.
+void chest_contents(chest_father& chest);
 
 class O_chest_cloth : public chest_father {
     OBJECT(O_chest_cloth, chest_father)

@@ -101,6 +101,11 @@ public:
 // What the special rooms place: it rides with the map and leaves when the run ends.
 class door_npc : public eng::Instance {
     OBJECT(door_npc, eng::Instance)
+public:
+    // The room below the current one lies under the party rows: what stands there neither shows nor
+    // reacts.
+    bool in_play_area() const { return y < play_area_bottom; }
+    static constexpr double play_area_bottom = 600;
 };
 
 // The scroll path that brings the neighbour on side `dir` (1 up .. 4 right) onto the centre spot.

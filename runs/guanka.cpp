@@ -4,7 +4,9 @@
 #include <string>
 
 #include "enemies/affix_control.h"
+#include "enemies/affix_flags.h"
 #include "enemies/enemy_father.h"
+#include "enemies/spawn.h"
 #include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/party_rows.h"
@@ -102,7 +104,55 @@ void O_guanka_level::step() {
         enemy_timer = 0;
         image_index = 0;
     }
+    if (levelling && !w.exists<enemy_father>() && !w.exists<enemy_spawneffect_lianji>()) next_wave();
     x_offset = gl.enemy_level_lianji >= 10 ? 18 : 6;
+}
+
+namespace {
+
+// A wave group: `count` monsters (plus the wave's flourish extra when `grows`) from one band of the
+// levelling table.
+struct WaveGroup {
+    int count;
+    bool grows;
+    int band;
+};
+
+const WaveGroup waves[5][3] = {
+    {{2, true, 1}, {2, true, 2}, {0, false, 1}}, {{3, true, 1}, {2, true, 2}, {1, false, 3}},
+    {{3, true, 2}, {2, true, 3}, {1, false, 4}}, {{3, true, 3}, {2, true, 4}, {1, false, 5}},
+    {{1, true, 3}, {3, true, 4}, {2, false, 5}},
+};
+
+// The table indexes of bands 1..5: tier 1, tiers 2-3, tiers 4-6, tiers 7-8, tier 9.
+const int band_from[] = {0, 0, 5, 15, 30, 40};
+const int band_to[] = {0, 4, 14, 29, 39, 44};
+
+}  // namespace
+
+void O_guanka_level::next_wave() {
+    eng::World& w = world();
+    Globals& gl = g();
+    enemy_timer += 1;
+    fansheng_num = w.exists<buff_fansheng>() ? static_cast<double>(w.rng().irandom(1, 2)) : 0;
+    const int wave = eng::to_whole(enemy_timer);
+    if (wave >= 1 && wave <= 5) {
+        image_index = wave;
+        const ObjectTable& table = gl.enemy_table(EnemyGroup::X);
+        for (const WaveGroup& grp : waves[wave - 1]) {
+            const int n = grp.count + (grp.grows ? eng::to_whole(fansheng_num) : 0);
+            for (int i = 0; i < n; ++i) {
+                const int key = static_cast<int>(w.rng().irandom(band_from[grp.band], band_to[grp.band]));
+                if (auto it = table.find(key); it != table.end() && it->second)
+                    enemy_spawn_lianji(w, *it->second);
+            }
+        }
+    } else if (wave >= 6) {
+        gl.enemy_level_lianji += 1;
+        w.destroy_all<buff_father>();
+        new_controller(w, x, y, gl.enemy_level_lianji);
+        enemy_timer = 0;
+    }
 }
 
 void O_guanka_level::draw() {

@@ -25,6 +25,8 @@ public:
     double x_offset = 6;      // how far left of x the level number starts
     double mouse_offset = -999;
     FIELDS(enemy_timer, fansheng_num, x_offset, mouse_offset)
+    // Spawns the next wave of the level on an empty field, or raises the level after the fifth.
+    void next_wave();
     void create() override;
     void step() override;
     void draw() override;

@@ -6,7 +6,9 @@
 
 #include "engine/numbers.h"
 #include "engine/sprites.h"
+#include "heroes/player_father.h"
 #include "loot/accessories.h"
+#include "loot/bag.h"
 #include "shell/globals.h"
 
 REGISTER_FAMILY(O_jiangli)
@@ -53,6 +55,47 @@ void O_jiangli::create() {
     sprite_index = eng::spr("S_ui_jiangli1");
 }
 
+SHIPIN_father* O_jiangli::reward() const {
+    eng::Instance* i = reward_.get_any(world());
+    if (!i || !i->is_a<SHIPIN_father>()) return nullptr;
+    auto* s = static_cast<SHIPIN_father*>(i);
+    return s->can_tap == 0 ? s : nullptr;
+}
+
+// After a load the marker finds its reward again by the follow code it carries.
+void O_jiangli::bind_reward() {
+    if (reward()) return;
+    reward_.clear();
+    for (eng::Instance* i : world().all_instances())
+        if (i->is_a<SHIPIN_father>()) {
+            auto* s = static_cast<SHIPIN_father*>(i);
+            if (s->gensui == number() && s->can_tap == 0 && s->diaoluo == 0) {
+                reward_ = s;
+                return;
+            }
+        }
+}
+
+void O_jiangli::grant() {
+    eng::World& w = world();
+    w.create<level_effect>(x, y);
+    SHIPIN_father* s = reward();
+    reward_.clear();
+    if (!s) return;
+    w.activate(s);
+    s->can_tap = 1;
+    s->diaoluo = 1;
+    bag_put(w, *s);
+}
+
+// The grant comes before the keys' step, in which the run's key clears the victory flag.
+void O_jiangli::begin_step() {
+    const Globals& gl = g();
+    if (gl.zhandou_restart == 1 && gl.key_canlevelup == 1 && gl.enemy_group != EnemyGroup::X &&
+        static_cast<int>(gl.enemy_group) == number() - 1)
+        grant();
+}
+
 void O_jiangli::step() {
     eng::World& w = world();
     Globals& gl = g();
@@ -61,6 +104,7 @@ void O_jiangli::step() {
         k = key_of(w, number());
         key = k;
     }
+    bind_reward();
     if (gl.zhandou_restart == 0) {
         if (k) {
             x = k->x + row_.dx;
@@ -69,24 +113,29 @@ void O_jiangli::step() {
         }
         level = gl.key_level;
         shipin_level = std::ceil(gl.key_level / 10);
-    } else if (static_cast<int>(gl.enemy_group) == number() - 1) {
+        // A marker that finds no reward of its own rolls one.
+        if (!reward()) can_create = 1;
+    } else if (gl.enemy_group != EnemyGroup::X && static_cast<int>(gl.enemy_group) == number() - 1) {
         x = 65;
         y = 168;
     } else {
-        // The markers of the other keys leave the run's screen, and their rewards with them.
-        w.each<SHIPIN_father>([&](SHIPIN_father& s) {
-            if (s.gensui == number() && s.can_tap == 0) w.deactivate(&s);
-        });
+        // Another key's run takes this key's reward; a levelling run only hides it.
+        if (SHIPIN_father* s = reward()) {
+            if (gl.enemy_group == EnemyGroup::X)
+                w.deactivate(s);
+            else
+                w.destroy(s);
+        }
         w.deactivate(this);
         return;
     }
     const int look = eng::to_whole(std::clamp(nandu, 1.0, 3.0));
     sprite_index = eng::spr("S_ui_jiangli" + std::to_string(look));
+    const eng::Input& in = w.input();
+    image_index = contains_point(in.x, in.y) ? 1 : 0;
 
     if (can_create == 1) {
-        w.each<SHIPIN_father>([&](SHIPIN_father& s) {
-            if (s.gensui == number() && s.can_tap == 0) w.destroy(&s);
-        });
+        if (SHIPIN_father* old = reward()) w.destroy(old);
         if (SHIPIN_father* s = reward_kinds[w.rng().irandom(0, 6)](w, x, y)) {
             s->level = shipin_level;
             s->pingzhi = std::clamp(nandu, 1.0, 3.0);
@@ -94,6 +143,7 @@ void O_jiangli::step() {
             s->diaoluo = 0;
             s->can_create = 1;
             s->gensui = number();
+            reward_ = s;
         }
         can_create = 0;
     }

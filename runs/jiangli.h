@@ -3,6 +3,8 @@
 #include "engine/instance.h"
 #include "runs/keys.h"
 
+class SHIPIN_father;
+
 // What sets the five markers apart: their key and reward follow code 1..5, and their offset from the key.
 struct JiangliRow {
     int number;
@@ -20,12 +22,20 @@ public:
     eng::InstanceRef key;
     FIELDS(level, nandu, can_create, shipin_level, key)
     void create() override;
+    void begin_step() override;
     void step() override;
 
     int number() const { return row_.number; }
+    // The reward on this marker; null once granted or gone.
+    SHIPIN_father* reward() const;
+    // A won run of its key: the reward becomes the player's, into the first free bag cell when there is
+    // one (else it stays tappable where it lies).
+    void grant();
 
 private:
     const JiangliRow& row_;
+    eng::InstanceRef reward_;
+    void bind_reward();
     // Its key, deactivated or not; null once the key is gone or when the ref holds something else.
     O_key_father* its_key() const;
 };

@@ -5,13 +5,18 @@
 #include "enemies/affix_control.h"
 #include "enemies/battle_walls.h"
 #include "enemies/boss_room.h"
+#include "enemies/debuffs.h"
 #include "enemies/enemy_father.h"
 #include "enemies/spawn.h"
 #include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "runs/chests.h"
 #include "runs/doors.h"
+#include "runs/forge.h"
+#include "runs/gold.h"
+#include "runs/merchant.h"
 #include "runs/minimap.h"
+#include "runs/shrine.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
@@ -157,7 +162,8 @@ void map_father::room_step() {
     }
     image_index = dungeon_frame[std::clamp(eng::to_whole(gl.boss_num), 0, 4)];
     if (can_enemy == 0 && can_show == 1 && can_door == 1 && row_.kind != RoomKind::Boss &&
-        !w.exists<door_father>() && !w.exists<enemy_father>() && !w.exists<enemy_spawneffect>()) {
+        !w.exists<door_father>() && !w.exists<O_buff_jinhua>() && !w.exists<enemy_father>() &&
+        !w.exists<enemy_spawneffect>()) {
         make_doors();
         can_door = 0;
     }
@@ -213,10 +219,22 @@ void map_father::put_contents() {
             }
             break;
         }
+        case RoomKind::Shrine:
+            w.create<O_shenxiang>(room_centre_x, room_centre_y);
+            break;
+        case RoomKind::Shop:
+            w.create<o_npc_jianshang>(room_centre_x, room_centre_y);
+            break;
+        case RoomKind::Gold:
+            w.create<O_enemy_gold>(room_centre_x, room_centre_y);
+            break;
+        case RoomKind::Forge:
+            w.create<O_dazao_npc>(room_centre_x - 50, room_centre_y);
+            break;
         case RoomKind::Boss:
             // The boss cell lays out its arena itself.
             return;
-        default:
+        case RoomKind::Start:
             break;
     }
     can_enemy = 0;

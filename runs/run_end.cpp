@@ -104,6 +104,11 @@ void run_end_restore(eng::World& w, RunEnd by) {
     w.activate<SHIPIN_father>();
 
     if (!levelling) {
+        // A won run left before its banner has handed over still brings its key's reward.
+        if (w.exists<win_effect>() && !w.exists<key_effect>())
+            w.each<O_jiangli>([&](O_jiangli& j) {
+                if (j.number() - 1 == static_cast<int>(gl.enemy_group)) j.grant();
+            });
         w.each<SHIPIN_father>([&](SHIPIN_father& s) {
             if (s.can_tap == 0) w.destroy(&s);
         });

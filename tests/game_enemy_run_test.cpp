@@ -94,9 +94,17 @@ TEST_P(MonsterRooms, EightRoomsOfTheDungeonsOwnMonstersFoughtDown) {
         if (!s.world.exists<door_father>()) continue;
         ASSERT_FALSE(s.world.exists<enemy_father>()) << "doors only in a cleared room";
         std::vector<door_father*> doors;
+        // Monster rooms first: the special rooms hold their own occupants now.
         s.world.each<door_father>([&](door_father& d) {
-            if (!d.is_a<door_boss>()) doors.push_back(&d);
+            if (!d.is_a<door_boss>() && !d.is_a<door_start>() && !d.is_a<door_tresure>() &&
+                !d.is_a<door_shenxiang>() && !d.is_a<door_shop>() && !d.is_a<door_gold>() &&
+                !d.is_a<door_chongzhu>())
+                doors.push_back(&d);
         });
+        if (doors.empty())
+            s.world.each<door_father>([&](door_father& d) {
+                if (!d.is_a<door_boss>()) doors.push_back(&d);
+            });
         if (doors.empty()) continue;
         s.tap(*doors[static_cast<size_t>(s.world.rng().irandom(0, static_cast<int64_t>(doors.size()) - 1))]);
         frames += 2;
