@@ -7,21 +7,27 @@
 #include "shell/globals.h"
 #include "shell/sound.h"
 
+namespace {
+
+// The bosses whose casts the interrupt cuts; boss 5 and its clones are not among them.
+bool cuts_casts(const BOSS_FATHER& b) {
+    return b.is_a<enemy_1_boss>() || b.is_a<enemy_2_boss>() || b.is_a<enemy_3_boss>() || b.is_a<enemy_4_boss>() ||
+           b.is_a<enemy_4_boss_2>();
+}
+
+}  // namespace
+
 void C_Player_skill_daduan(eng::World& w) {
     auto* t = dynamic_cast<enemy_father*>(w.g().target_enemy.get(w));
     if (!t) return;
     auto* boss = dynamic_cast<BOSS_FATHER*>(t);
-    // A target that has cast at least once loses its shield clock's progress.
+    // A target that has cast: its shield clock starts again, open to damage.
     if (t->skill_timer > 0) {
         t->wudi = 0;
         if (boss) boss->wudi_timer = 601;
     }
     if (t->wudi == 1 && boss) boss->wudi_timer = 601;
-    // Boss 5 and its clones are not in the list: their casts are never cut.
-    const bool listed =
-        boss && (boss->is_a<enemy_1_boss>() || boss->is_a<enemy_2_boss>() || boss->is_a<enemy_3_boss>() ||
-                 boss->is_a<enemy_4_boss>() || boss->is_a<enemy_4_boss_2>());
-    if (!listed || boss->boss_state != 2) return;
+    if (!boss || !cuts_casts(*boss) || boss->boss_state != 2) return;
     sound_play(w, "skill_daduan");
     boss->boss_state = 0;
     boss->can_speak = 1;
