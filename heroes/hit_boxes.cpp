@@ -105,6 +105,8 @@ void player_hp_box::step() {
         added_ = true;
         gl.player_hp += buff_xueliang;
         gl.player_hp_buff += buff_xueliang;
+        // The bar clamps the pool before it recomputes the maximum: raised now, the heal survives that clamp.
+        gl.player_max_hp += buff_xueliang;
     } else if (gl.zhandou_restart == 0) {
         // The hub clears the party's bonus every frame: this one is gone already.
         cleared_by_hub_ = true;

@@ -4,6 +4,7 @@
 #include "enemies/boss_2.h"
 #include "enemies/boss_3.h"
 #include "enemies/boss_4.h"
+#include "enemies/enemy_xiaoguai.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
 
@@ -21,12 +22,26 @@ void C_Player_skill_daduan(eng::World& w) {
     auto* t = dynamic_cast<enemy_father*>(w.g().target_enemy.get(w));
     if (!t) return;
     auto* boss = dynamic_cast<BOSS_FATHER*>(t);
-    // A target that has cast: its shield clock starts again, open to damage.
+    auto* common = dynamic_cast<enemy_xiaoguai_father*>(t);
+    // A target that has cast: its summon and self-heal are gone for good, its evolution charge is
+    // emptied, it drops its cast and walks, and its shield clock starts again, open to damage. Its
+    // evolution itself stays as it was: a family that never evolves must not learn to.
     if (t->skill_timer > 0) {
+        if (common) {
+            common->canskill_zhaohuan = 0;
+            common->canskill_ziyu = 0;
+            common->skill_timer_jinhua = 0;
+            common->jinhua = 0;
+            common->enemy_state = 0;
+            common->wudi_timer = 601;
+        }
+        if (boss) boss->wudi_timer = 601;
         t->wudi = 0;
+    }
+    if (t->wudi == 1) {
+        if (common) common->wudi_timer = 601;
         if (boss) boss->wudi_timer = 601;
     }
-    if (t->wudi == 1 && boss) boss->wudi_timer = 601;
     if (!boss || !cuts_casts(*boss) || boss->boss_state != 2) return;
     sound_play(w, "skill_daduan");
     boss->boss_state = 0;

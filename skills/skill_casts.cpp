@@ -1,12 +1,14 @@
 #include "skills/skill_casts.h"
 
 #include "enemies/enemy_father.h"
+#include "heroes/attack.h"
 #include "heroes/attack_effects.h"
 #include "heroes/hit_boxes.h"
 #include "heroes/player_father.h"
 #include "shell/globals.h"
 #include "skills/bats.h"
 #include "skills/daduan.h"
+#include "skills/skill_passives.h"
 
 void zhanshi_skill_cast(eng::World& w, const SkillNumbers& n) {
     C_Player_skill_att(w, n, 0, zhanshi_skill_effect::static_type(), 2 + 0.2 * n.skill_level);
@@ -18,6 +20,21 @@ void qishi_skill_cast(eng::World& w, const SkillNumbers& n, const eng::Instance&
     box->buff_timer = 600;
     box->buff_xueliang = owner.player_hp * 0.2 * n.skill_level;
     w.create<qishi_skill_effect>(owner.x + 24, owner.y + 24);
+}
+
+void kuangbao_skill_cast(eng::World& w, const SkillNumbers& n, const eng::Instance& button,
+                         Player_father& owner) {
+    const double s2 = n.skill_2_level;
+    for (int i = 0; i < 5; ++i) {
+        C_Player_skill_att(w, n, 5, kuangbao_skill_effect::static_type(), 0.3 + 0.05 * n.skill_level);
+        // A new stack counts at once, so the cast never lifts the count above three.
+        if (s2 > 0 && owner.skill_2_buff_timer < 3 && S_critical(w, 0.1 + 0.01 * s2))
+            create_passive<kuangbao_skill2>(w, owner, button.x + 432, button.y + 16);
+    }
+}
+
+void cike_skill_cast(eng::World& w, const SkillNumbers& n) {
+    C_Player_skill_att_xixue(w, n, 2, cike_skill_buff::static_type(), 0.5 + 0.3 * n.skill_level);
 }
 
 void sheshou_skill_cast(eng::World& w, const SkillNumbers& n) {

@@ -10,7 +10,14 @@ class Player_father;
 // Warrior: one hit of 2 + 0.2 L times the damage base.
 void zhanshi_skill_cast(eng::World& w, const SkillNumbers& n);
 // Knight: the party's pool and maximum rise by 0.2 L times the knight's own maximum for 600 frames.
-void qishi_skill_cast(eng::World& w, const SkillNumbers& n, const eng::Instance& button, const Player_father& owner);
+void qishi_skill_cast(eng::World& w, const SkillNumbers& n, const eng::Instance& button,
+                      const Player_father& owner);
+// Berserker: five hits of 0.3 + 0.05 L, each with its own roll; after each, by chance, one of the
+// owner's haste stacks beside the button, never more than three.
+void kuangbao_skill_cast(eng::World& w, const SkillNumbers& n, const eng::Instance& button,
+                         Player_father& owner);
+// Assassin: a lifesteal hit healing 0.5 + 0.3 L times the damage base.
+void cike_skill_cast(eng::World& w, const SkillNumbers& n);
 // Archer: a volley on every enemy, with the slow and poison of skills 2 and 3.
 void sheshou_skill_cast(eng::World& w, const SkillNumbers& n);
 // Ice archer: a slowing volley on every enemy.

@@ -177,7 +177,9 @@ void skill_wall::create() {
 
 void cike_skill_buff::create() {
     sprite_index = eng::spr("cike_skill_buff");
-    depth = g().show_damage_hit_effect;
+    image_xscale = image_yscale = 1.5;
+    depth = g().show_ui_equip;
+    sound_play(*this, "cike_skill_hit");
 }
 
 void cike_skill_buff::animation_end() {

@@ -70,7 +70,7 @@ public:
     void create() override;
 };
 
-// The ghost swordsman's lifesteal flash.
+// The assassins' strike flash: the assassin's skill impact and the ghost swordsman's lifesteal on attack.
 class cike_skill_buff : public eng::Instance {
     OBJECT(cike_skill_buff, eng::Instance)
 public:

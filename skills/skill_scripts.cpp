@@ -95,8 +95,8 @@ void C_Player_skill_att_critical(eng::World& w, const SkillNumbers& n, int hero_
     hit_enemy_critical(w, *t, n.skill_damage * factor * 2, class_colour(hero_class));
 }
 
-void C_Player_skill_att_dmb(eng::World& w, const SkillNumbers& n, int hero_class, const eng::ObjectType& effect,
-                            double factor) {
+void C_Player_skill_att_dmb(eng::World& w, const SkillNumbers& n, int hero_class,
+                            const eng::ObjectType& effect, double factor) {
     area(w, n, hero_class, effect, factor, [](const enemy_father&) {});
 }
 

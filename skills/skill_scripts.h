@@ -8,9 +8,9 @@
 
 // What the caller last copied from its hero.
 struct SkillNumbers {
-    double skill_damage = 0;    // damage base
-    double skill_critical = 0;  // critical chance as a fraction
-    double skill_level = 0;     // level of skill 1 (the ice volley's slow)
+    double skill_damage = 0;                      // damage base
+    double skill_critical = 0;                    // critical chance as a fraction
+    double skill_level = 0;                       // level of skill 1 (the ice volley's slow)
     double skill_2_level = 0, skill_3_level = 0;  // the archer's volley: its slow and its poison
     double skill_spd = 0;                         // attack speed from class and level alone (the bats)
 };
@@ -27,8 +27,8 @@ void C_Player_skill_att_xixue(eng::World& w, const SkillNumbers& n, int hero_cla
 void C_Player_skill_att_critical(eng::World& w, const SkillNumbers& n, int hero_class,
                                  const eng::ObjectType& effect, double factor);
 // Every enemy in creation order, each with its own roll.
-void C_Player_skill_att_dmb(eng::World& w, const SkillNumbers& n, int hero_class, const eng::ObjectType& effect,
-                            double factor);
+void C_Player_skill_att_dmb(eng::World& w, const SkillNumbers& n, int hero_class,
+                            const eng::ObjectType& effect, double factor);
 // The archer's volley: each enemy also gets the slow of skill 2 and the poison of skill 3 (when above 0).
 void C_Player_skill_att_dmb_sheshou(eng::World& w, const SkillNumbers& n, int hero_class,
                                     const eng::ObjectType& effect, double factor);

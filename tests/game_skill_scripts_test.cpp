@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "enemies/boss_1.h"
+#include "enemies/boss_2.h"
+#include "enemies/boss_3.h"
+#include "enemies/enemy_families.h"
 #include "heroes/attack_effects.h"
 #include "heroes/class_table.h"
 #include "heroes/damage_numbers.h"
 #include "heroes/hit_boxes.h"
 #include "heroes/player_hp.h"
 #include "skills/bats.h"
+#include "skills/daduan.h"
 #include "skills/skill_casts.h"
 #include "skills/skill_scripts.h"
 #include "tests/heroes_fixture.h"
@@ -20,12 +25,19 @@ using heroes_test::Room;
 using heroes_test::t_enemy;
 
 struct Scripts : Room {
-    explicit Scripts(uint64_t seed = 1) : Room(seed) { run_run(); }
+    // A run with a party of 1000 hit points at most (a row's share), full.
+    explicit Scripts(uint64_t seed = 1) : Room(seed) {
+        run_run();
+        g.player_hp_1 = 1000;
+        s.run(1);
+        g.player_hp = g.player_max_hp;
+    }
     // The boxes and effects in creation order, by object name.
     std::vector<std::string> made() {
         std::vector<std::string> out;
         for (eng::Instance* i : w.all_instances())
-            if (i->is_a<player_box_father>() || i->is_a<Player_father_skill_effect>()) out.push_back(i->object_name());
+            if (i->is_a<player_box_father>() || i->is_a<Player_father_skill_effect>())
+                out.push_back(i->object_name());
         return out;
     }
     template <class T>
@@ -93,9 +105,7 @@ TEST(SkillScripts, NothingWithoutATargetOrAnEnemy) {
 TEST(SkillScripts, LifestealHealsTheWholeAmountAndThePoolEndsAtItsMaximum) {
     Scripts s;
     s.target();
-    s.s.run(1);
-    const double max = s.g.player_max_hp;
-    s.g.player_hp = max - 10;
+    s.g.player_hp = s.g.player_max_hp - 10;
     C_Player_skill_att_xixue(s.w, numbers(100, 1), 2, impact(), 3.5);
     auto boxes = s.all<player_critical_damage_box>();
     ASSERT_EQ(boxes.size(), 1u);
@@ -148,13 +158,42 @@ TEST(SkillScripts, VolleysPutTheirDebuffsBeforeTheHit) {
     const std::vector<std::string> hit = {"zhanshi_skill_effect", "player_damage_box"};
     const Case cases[] = {
         {"archer, skills 2 and 3 at 0", C_Player_skill_att_dmb_sheshou, 1, 0, 0, 1.2, hit, 0, 0, 0, 0, 0},
-        {"archer, skills 2 and 3 at 3", C_Player_skill_att_dmb_sheshou, 1, 3, 3, 1.2,
-         {"zhanshi_skill_effect", "player_jiansu_box", "player_poison_box", "player_damage_box"}, 150, 0.8, 0.25,
-         80, 0.25},
-        {"ice volley at 10", C_Player_skill_att_dmb_hanbing, 10, 0, 0, 2.5,
-         {"zhanshi_skill_effect", "player_jiansu_box", "player_damage_box"}, 360, 0.25, 1, 0, 0},
-        {"hunter at 2", C_Player_skill_att_dmb_poison, 2, 0, 0, 0.6,
-         {"zhanshi_skill_effect", "player_poison_box", "player_damage_box"}, 0, 0, 0, 60, 1},
+        {"archer, skills 2 and 3 at 3",
+         C_Player_skill_att_dmb_sheshou,
+         1,
+         3,
+         3,
+         1.2,
+         {"zhanshi_skill_effect", "player_jiansu_box", "player_poison_box", "player_damage_box"},
+         150,
+         0.8,
+         0.25,
+         80,
+         0.25},
+        {"ice volley at 10",
+         C_Player_skill_att_dmb_hanbing,
+         10,
+         0,
+         0,
+         2.5,
+         {"zhanshi_skill_effect", "player_jiansu_box", "player_damage_box"},
+         360,
+         0.25,
+         1,
+         0,
+         0},
+        {"hunter at 2",
+         C_Player_skill_att_dmb_poison,
+         2,
+         0,
+         0,
+         0.6,
+         {"zhanshi_skill_effect", "player_poison_box", "player_damage_box"},
+         0,
+         0,
+         0,
+         60,
+         1},
     };
     for (const Case& c : cases) {
         Scripts s;
@@ -218,11 +257,16 @@ TEST(SkillCasts, FactorsOfTheCasts) {
         double level, critical, damage;
     };
     const Case cases[] = {
-        {"warrior 1", zhanshi_skill_cast, 1, 0, 220},     {"warrior 1, critical", zhanshi_skill_cast, 1, 1, 440},
-        {"warrior 10", zhanshi_skill_cast, 10, 0, 400},   {"mage 5", fashi_skill_cast, 5, 0, 100},
-        {"fire mage 5", huoyan_skill_cast, 5, 0, 150},    {"archer 5", sheshou_skill_cast, 5, 0, 200},
-        {"ice archer 4", hanbin_skill_cast, 4, 0, 100},   {"hunter 10", shouliezhe_skill_cast, 10, 0, 300},
-        {"dual blade 10", shuangdao_skill_cast, 10, 0, 1200}, {"ghost 3", guijianshi_skill_cast, 3, 0, 100},
+        {"warrior 1", zhanshi_skill_cast, 1, 0, 220},
+        {"warrior 1, critical", zhanshi_skill_cast, 1, 1, 440},
+        {"warrior 10", zhanshi_skill_cast, 10, 0, 400},
+        {"mage 5", fashi_skill_cast, 5, 0, 100},
+        {"fire mage 5", huoyan_skill_cast, 5, 0, 150},
+        {"archer 5", sheshou_skill_cast, 5, 0, 200},
+        {"ice archer 4", hanbin_skill_cast, 4, 0, 100},
+        {"hunter 10", shouliezhe_skill_cast, 10, 0, 300},
+        {"dual blade 10", shuangdao_skill_cast, 10, 0, 1200},
+        {"ghost 3", guijianshi_skill_cast, 3, 0, 100},
         {"lightning 5", leidian_skill_land, 5, 0, 150},
     };
     for (const Case& c : cases) {
@@ -272,13 +316,105 @@ TEST(SkillCasts, TheDarkPriestSummonsThreeBatsInTheBattleArea) {
     EXPECT_EQ(s.s.audio.count_calls("play", "am_zhaohuan"), 3);
 }
 
+// ---- the interrupt ----
+
+TEST(Interrupt, ACommonEnemyThatHasCastLosesItsCastsAndItsShield) {
+    struct Case {
+        const char* what;
+        double skill_timer, wudi;
+        bool cut;
+        double wudi_timer_after;
+    };
+    const Case cases[] = {
+        {"has cast", 30, 0, true, 601},
+        {"has cast, invincible", 30, 1, true, 601},
+        {"never cast", 0, 0, false, 450},
+        {"never cast, invincible", 0, 1, false, 601},
+    };
+    for (const Case& c : cases) {
+        Scripts s;
+        auto* e = s.w.create<enemy_1>(300, 300);
+        s.g.target_enemy = e;
+        e->skill_timer = c.skill_timer;
+        e->wudi = c.wudi;
+        e->wudi_timer = 450;
+        e->canskill_zhaohuan = e->canskill_ziyu = 1;
+        e->canskill_jinhua = 0;
+        e->skill_timer_jinhua = 40;
+        e->jinhua = 1;
+        e->enemy_state = 2;
+        C_Player_skill_daduan(s.w);
+        EXPECT_EQ(e->canskill_zhaohuan, c.cut ? 0 : 1) << c.what;
+        EXPECT_EQ(e->canskill_ziyu, c.cut ? 0 : 1) << c.what;
+        EXPECT_EQ(e->skill_timer_jinhua, c.cut ? 0 : 40) << c.what;
+        EXPECT_EQ(e->jinhua, c.cut ? 0 : 1) << c.what;
+        EXPECT_EQ(e->enemy_state, c.cut ? 0 : 2) << c.what;
+        EXPECT_EQ(e->wudi, c.cut ? 0 : c.wudi) << c.what;
+        EXPECT_EQ(e->wudi_timer, c.wudi_timer_after) << c.what;
+        EXPECT_EQ(e->canskill_jinhua, 0) << c.what << ": no evolution is taught";
+        EXPECT_EQ(s.s.audio.count_calls("play", "skill_daduan"), 0) << c.what;
+    }
+}
+
+TEST(Interrupt, TheListedBossesLoseTheirCastAndBossFiveKeepsIt) {
+    struct Case {
+        const char* what;
+        eng::ObjectType& (*type)();
+        double boss_state;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"boss 1 casting", enemy_1_boss::static_type, 2, true},
+        {"boss 2 casting", enemy_2_boss::static_type, 2, true},
+        {"boss 3 casting", enemy_3_boss::static_type, 2, true},
+        {"boss 3 walking", enemy_3_boss::static_type, 0, false},
+    };
+    for (const Case& c : cases) {
+        Scripts s;
+        auto* b = static_cast<BOSS_FATHER*>(s.w.create(c.type(), 300, 300));
+        s.g.target_enemy = b;
+        b->boss_state = c.boss_state;
+        b->skill_timer = 100;
+        b->wudi = 1;
+        b->wudi_timer = 20;
+        b->attack_timer = 50;
+        b->can_speak = 0;
+        C_Player_skill_daduan(s.w);
+        EXPECT_EQ(b->wudi, 0) << c.what << ": step 1 on a boss that is counting down";
+        EXPECT_EQ(b->wudi_timer, 601) << c.what;
+        EXPECT_EQ(b->boss_state, c.cut ? 0 : c.boss_state) << c.what;
+        EXPECT_EQ(b->skill_timer, c.cut ? 360 : 100) << c.what;
+        EXPECT_EQ(b->attack_timer, c.cut ? 0 : 50) << c.what;
+        EXPECT_EQ(b->can_speak, c.cut ? 1 : 0) << c.what;
+        EXPECT_EQ(b->bei_daduan, c.cut ? 1 : 0) << c.what;
+        EXPECT_EQ(s.s.audio.count_calls("play", "skill_daduan"), c.cut ? 1 : 0) << c.what;
+    }
+    // An invincible boss whose countdown has run out keeps its shield for 601 frames.
+    Scripts s;
+    auto* b = s.w.create<enemy_2_boss>(300, 300);
+    s.g.target_enemy = b;
+    b->skill_timer = 0;
+    b->wudi = 1;
+    b->wudi_timer = 20;
+    C_Player_skill_daduan(s.w);
+    EXPECT_EQ(b->wudi, 1);
+    EXPECT_EQ(b->wudi_timer, 601);
+    // No target: nothing at all.
+    s.g.target_enemy = eng::InstanceRef{};
+    C_Player_skill_daduan(s.w);
+    EXPECT_EQ(s.s.audio.count_calls("play", "skill_daduan"), 0);
+}
+
 // ---- bats ----
 
 struct Bats : Scripts {
     anmu_zhaohuan* bat(double life, double spd = 50, double dmg = 70, double crit = 0) {
+        const int before = w.count<anmu_zhaohuan>();
         summon_bat(w, 200, 400, spd, dmg, crit, life);
-        for (int i = 0; i < 200 && !w.first<anmu_zhaohuan>(); ++i) s.run(1);
-        return w.first<anmu_zhaohuan>();
+        for (int i = 0; i < 200 && w.count<anmu_zhaohuan>() == before; ++i) s.run(1);
+        anmu_zhaohuan* last = nullptr;
+        w.each<anmu_zhaohuan>([&](anmu_zhaohuan& b) { last = &b; });
+        return last;
     }
 };
 
@@ -311,9 +447,10 @@ TEST(Bats, BitesDealAndHealAsMuchInBlack) {
         // A bat from the active skill of a hero with damage 100: 70 as its base.
         anmu_zhaohuan* bat = b.bat(480, 50, 70, crit);
         ASSERT_NE(bat, nullptr);
-        EXPECT_NEAR(bat->image_xscale, -0.3, 1e-6) << "faces the target on its right";
         const double hp_before = b.g.player_hp;
-        while (b.w.count<player_damage_box>() == 0) b.s.run(1);
+        bat->attack_timer = 99;
+        bat->step();  // outside the frame: the boxes wait for the next collision check
+        EXPECT_NEAR(bat->image_xscale, -0.3, 1e-6) << "faces the target on its right";
         auto boxes = b.all<player_damage_box>();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0]->is_a<player_critical_damage_box>(), crit > 0);
@@ -341,8 +478,8 @@ TEST(Bats, NoBitesAtAFallenPoolOrWithoutATargetAndLifeRunsOn) {
     b.g.player_hp = 100;
     b.s.run(3);
     EXPECT_GT(bat->attack_timer, 0);
-    b.g.target_enemy = eng::InstanceRef{};
-    b.s.run(1);
+    b.w.destroy_all<t_enemy>();
+    b.s.run(2);
     EXPECT_EQ(bat->attack_timer, 0) << "between rooms the timer waits at 0";
 }
 

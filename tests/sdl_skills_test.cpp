@@ -1,0 +1,160 @@
+// The active skill buttons and the bats as the player sees them, rendered offscreen to PNG: a fight
+// with buttons cooling down at different fractions, a channel bar and bats; the hub's rows with their
+// faint buttons. The pictures stay in the build's screens folder to be looked at.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "enemies/enemy_father.h"
+#include "engine/audio.h"
+#include "engine/files.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sprites.h"
+#include "engine/world.h"
+#include "heroes/class_table.h"
+#include "heroes/hero_classes.h"
+#include "heroes/party_rows.h"
+#include "shell/globals.h"
+#include "shell/hub_scene.h"
+#include "skills/bats.h"
+#include "skills/skill_buttons.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class skill_shot_enemy : public enemy_father {
+    OBJECT(skill_shot_enemy, enemy_father)
+public:
+    void create() override {
+        sprite_index = eng::spr("engine_slime");
+        image_xscale = image_yscale = 2;
+        image_speed = 0;
+        hp = max_hp = 1e9;
+    }
+};
+REGISTER_OBJECT(skill_shot_enemy)
+
+struct Shot {
+    SDL_Surface* s = nullptr;
+    explicit Shot(const fs::path& p) {
+        SDL_Surface* raw = IMG_Load(p.string().c_str());
+        if (raw) s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+    }
+    ~Shot() { SDL_FreeSurface(s); }
+    int off(int x, int y, int col) const {
+        const Uint32 px = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+        const int r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+        return std::abs(r - eng::color_r(col)) + std::abs(g - eng::color_g(col)) +
+               std::abs(b - eng::color_b(col));
+    }
+    int count(int x1, int y1, int x2, int y2, int col, int tol) const {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) n += off(x, y, col) <= tol;
+        return n;
+    }
+};
+
+fs::path out_dir() {
+    fs::path p = FIVEROWS_TEST_OUT;
+    fs::create_directories(p);
+    return p;
+}
+
+struct Scene {
+    std::unique_ptr<eng::sdl::Display> d;
+    eng::NullAudio audio;
+    fs::path dir = fs::temp_directory_path() / ("fiverows-skills-" + std::to_string(::getpid()));
+    eng::Files files{dir.string()};
+    std::unique_ptr<eng::World> w;
+    Scene() {
+        std::string err;
+        d = eng::sdl::Display::open_offscreen(err);
+        if (!d) return;
+        w = std::make_unique<eng::World>(eng::Services{&d->canvas(), &audio, &files}, 1);
+        EXPECT_TRUE(w->enter_room("game"));
+        w->destroy_all<first_game_father>();
+        w->destroy_all<party_row_button>();
+        w->destroy_all<Player_icon_father>();
+        w->tick();
+    }
+    ~Scene() {
+        w.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // Five heroes with skill 1 at 3, their buttons beside them.
+    void party(const int (&classes)[5]) {
+        for (int row = 1; row <= 5; ++row) {
+            auto* h = static_cast<Player_father*>(
+                w->create(hero_class(classes[row - 1])->object(), 10, party_row_y(row)));
+            h->date = row;
+            h->speed = h->hspeed = 0;
+            h->level = 30;
+            h->skill_1_level = 3;
+        }
+        for (int i = 0; i < 5; ++i) w->tick();
+    }
+    template <class B>
+    B* button() {
+        return w->first<B>();
+    }
+};
+
+TEST(SkillScreens, AFightWithButtonsCoolingDownAChannelAndBats) {
+    Scene sc;
+    ASSERT_TRUE(sc.d);
+    const int classes[5] = {0, 11, 14, 3, 13};
+    sc.party(classes);
+    Globals& g = sc.w->g();
+    g.zhandou_restart = 1;
+    sc.w->deactivate<player_choice_2>();
+    sc.w->create<skill_shot_enemy>(272, 300);
+    for (int i = 0; i < 3; ++i) sc.w->tick();
+    ASSERT_TRUE(g.target_enemy.get(*sc.w));
+    // Fire four buttons and let them cool to different fractions; the lightning mage's channel runs.
+    auto fire = [&](Player_father_skill_zhudong* b) {
+        ASSERT_NE(b, nullptr);
+        b->released();
+    };
+    fire(sc.button<zhanshi_skill>());
+    for (int i = 0; i < 450; ++i) sc.w->tick();
+    fire(sc.button<anmu_skill>());
+    for (int i = 0; i < 300; ++i) sc.w->tick();
+    fire(sc.button<fashi_skill>());
+    for (int i = 0; i < 100; ++i) sc.w->tick();
+    fire(sc.button<leidian_skill>());
+    for (int i = 0; i < 30; ++i) sc.w->tick();
+    EXPECT_GT(sc.button<leidian_skill>()->skill_start, 0);
+    EXPECT_GE(sc.w->count<anmu_zhaohuan>(), 3);
+    const fs::path png = out_dir() / "skills_fight.png";
+    ASSERT_TRUE(sc.d->save_png(png.string()));
+    Shot s(png);
+    ASSERT_TRUE(s.s);
+    // The bar, coloured from red towards orange by its fill, fills its left part and not its right end.
+    const double fill = sc.button<leidian_skill>()->skill_start / 100;
+    const int col = eng::make_color_rgb(255, static_cast<int>(160 * fill), static_cast<int>(64 * fill));
+    EXPECT_GT(s.count(163, 582, 200, 594, col, 60), 200);
+    EXPECT_LT(s.count(340, 582, 379, 594, col, 60), 20);
+}
+
+TEST(SkillScreens, TheHubRowsWithTheirFaintButtons) {
+    Scene sc;
+    ASSERT_TRUE(sc.d);
+    const int classes[5] = {5, 6, 7, 9, 12};
+    sc.party(classes);
+    for (int i = 0; i < 10; ++i) sc.w->tick();
+    EXPECT_EQ(sc.w->count<Player_father_skill_zhudong>(), 5);
+    sc.w->each<Player_father_skill_zhudong>(
+        [](Player_father_skill_zhudong& b) { EXPECT_NEAR(b.image_alpha, 0.1, 1e-6); });
+    const fs::path png = out_dir() / "skills_hub_rows.png";
+    ASSERT_TRUE(sc.d->save_png(png.string()));
+    Shot s(png);
+    ASSERT_TRUE(s.s);
+}
+
+}  // namespace
