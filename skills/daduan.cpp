@@ -12,8 +12,8 @@ namespace {
 
 // The bosses whose casts the interrupt cuts; boss 5 and its clones are not among them.
 bool cuts_casts(const BOSS_FATHER& b) {
-    return b.is_a<enemy_1_boss>() || b.is_a<enemy_2_boss>() || b.is_a<enemy_3_boss>() || b.is_a<enemy_4_boss>() ||
-           b.is_a<enemy_4_boss_2>();
+    return b.is_a<enemy_1_boss>() || b.is_a<enemy_2_boss>() || b.is_a<enemy_3_boss>() ||
+           b.is_a<enemy_4_boss>() || b.is_a<enemy_4_boss_2>();
 }
 
 }  // namespace

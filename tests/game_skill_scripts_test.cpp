@@ -7,6 +7,8 @@
 #include "enemies/boss_1.h"
 #include "enemies/boss_2.h"
 #include "enemies/boss_3.h"
+#include "enemies/boss_4.h"
+#include "enemies/boss_5.h"
 #include "enemies/enemy_families.h"
 #include "heroes/attack_effects.h"
 #include "heroes/class_table.h"
@@ -367,6 +369,9 @@ TEST(Interrupt, TheListedBossesLoseTheirCastAndBossFiveKeepsIt) {
         {"boss 1 casting", enemy_1_boss::static_type, 2, true},
         {"boss 2 casting", enemy_2_boss::static_type, 2, true},
         {"boss 3 casting", enemy_3_boss::static_type, 2, true},
+        {"boss 4 casting", enemy_4_boss::static_type, 2, true},
+        {"boss 4's pair casting", enemy_4_boss_2::static_type, 2, true},
+        {"boss 5 casting", enemy_5_boss::static_type, 2, false},
         {"boss 3 walking", enemy_3_boss::static_type, 0, false},
     };
     for (const Case& c : cases) {
