@@ -8,6 +8,7 @@
 
 #include "enemies/affix_control.h"
 #include "enemies/enemy_father.h"
+#include "enemies/spawn.h"
 #include "engine/sprites.h"
 #include "heroes/hero_classes.h"
 #include "heroes/party_rows.h"
@@ -186,4 +187,57 @@ TEST(LevellingGround, HelpPanelPagesAndClosing) {
     const int pages = panel->image_number();
     for (int i = 0; i < pages; ++i) s.tap(panel->x, panel->y);
     EXPECT_FALSE(s.world.exists<tz_guaiwushuoming2>()) << "gone once past the last page";
+}
+
+namespace {
+int band_of(const eng::ObjectType* t) {
+    for (int b = 1; b <= 5; ++b)
+        if (band_monster[b] == t) return b;
+    return 0;
+}
+}  // namespace
+
+TEST(LevellingGround, WavesByBandAndTheLevelUpAfterTheFifth) {
+    Camp s;
+    s.gl().enemy_level_lianji = 4;
+    s.start();
+    ASSERT_EQ(s.gl().zhandou_restart, 1);
+    // No flourish: every wave has its base counts.
+    auto no_flourish = [&] {
+        s.world.destroy_all<buff_father>();
+        s.world.each<BG_buff_control>([](BG_buff_control& c) { c.skill_num = 0; });
+    };
+    no_flourish();
+    const std::map<int, int> expected[] = {{{1, 2}, {2, 2}},
+                                           {{1, 3}, {2, 2}, {3, 1}},
+                                           {{2, 3}, {3, 2}, {4, 1}},
+                                           {{3, 3}, {4, 2}, {5, 1}},
+                                           {{3, 1}, {4, 3}, {5, 2}}};
+    const BG_buff_control* first_controller = s.first<BG_buff_control>();
+    for (int wave = 1; wave <= 5; ++wave) {
+        if (wave > 1) s.run(1);
+        ASSERT_EQ(s.sign()->enemy_timer, wave);
+        EXPECT_EQ(s.sign()->image_index, wave);
+        std::map<int, int> bands;
+        s.world.each<enemy_spawneffect_lianji>(
+            [&](enemy_spawneffect_lianji& e) { ++bands[band_of(e.enemy)]; });
+        EXPECT_EQ(bands, expected[wave - 1]) << "wave " << wave;
+        // The wave holds while a monster or a levelling spawn effect is left.
+        s.run(120);
+        EXPECT_EQ(s.sign()->enemy_timer, wave);
+        s.world.destroy_all<enemy_spawneffect_lianji>();
+        s.run(5);
+        EXPECT_EQ(s.sign()->enemy_timer, wave) << "its monsters still stand";
+        s.world.destroy_all<enemy_father>();
+        no_flourish();
+    }
+    s.run(1);
+    EXPECT_EQ(s.gl().enemy_level_lianji, 5);
+    EXPECT_EQ(s.sign()->enemy_timer, 0);
+    const BG_buff_control* renewed = s.first<BG_buff_control>();
+    ASSERT_TRUE(renewed);
+    EXPECT_NE(renewed, first_controller);
+    s.run(1);
+    EXPECT_EQ(s.sign()->enemy_timer, 1) << "wave 1 of the new level on the next empty frame";
+    EXPECT_EQ(s.gl().enemy_level, 5);
 }

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "enemies/enemy_father.h"
 #include "engine/files.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
 #include "heroes/hero_classes.h"
 #include "runs/doors.h"
+#include "runs/guanka.h"
 #include "runs/keys.h"
 #include "runs/map.h"
 #include "runs/minimap.h"
@@ -130,5 +132,33 @@ TEST(SdlRun, DefeatPanel) {
             EXPECT_GT(revive.g, revive.r) << "the green revive button";
             const Rgb exit = px(272, 641);
             EXPECT_GT(exit.r, exit.b) << "the red exit button, large";
+        });
+}
+
+TEST(SdlRun, LevellingWaveWithTheSignAndTheAffixRow) {
+    shoot(
+        "run_levelling_wave.png",
+        [](eng::World& w) {
+            w.each<BG_move>([](BG_move& b) { b.x -= 3 * 544; });  // the camp
+            w.g().enemy_level_lianji = 23;
+            for (int f = 0; f < 3; ++f) w.tick(false);
+            O_GUANKA* gate = w.first<O_GUANKA>();
+            ASSERT_TRUE(gate);
+            w.g().mouse = gate;
+            gate->tap();
+            for (int f = 0; f < 90; ++f) {
+                w.g().player_hp = w.g().player_max_hp;
+                w.tick(false);
+            }
+        },
+        [](eng::World& w, const auto& px) {
+            const O_guanka_level* sign = w.first<O_guanka_level>();
+            ASSERT_TRUE(sign);
+            EXPECT_EQ(sign->x, 32);
+            EXPECT_EQ(sign->y, 110);
+            EXPECT_EQ(sign->enemy_timer, 1);
+            EXPECT_TRUE(w.exists<enemy_father>());
+            const Rgb p = px(static_cast<int>(sign->x), static_cast<int>(sign->y));
+            EXPECT_FALSE(p.r == p.g && p.g == p.b && p.r < 40) << "the sign is drawn at its place";
         });
 }
