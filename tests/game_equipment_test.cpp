@@ -490,9 +490,10 @@ TEST(Bag, SellMode) {
     s.run(2);
     EXPECT_EQ(s.count<O_ui_salses>(), 4);
     const double money = s.gl().money;
+    const eng::InstanceRef sold(a);  // its memory goes with the frame that destroys it
     s.tap(*a);
     EXPECT_EQ(s.gl().money, money + 100);
-    EXPECT_FALSE(a->alive());
+    EXPECT_FALSE(sold.get_any(s.world));
     s.run(1);
     EXPECT_EQ(s.count<O_ui_salses>(), 3) << "the sell mode stays on";
     s.tap(cheap->x, cheap->y);

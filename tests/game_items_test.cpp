@@ -397,9 +397,10 @@ TEST(Items, ATapMergesOnlyIntoTheFurthestCopyWhenItIsABagStack) {
         s.open_bag();
         auto* stack = s.in_cell<O_i_green>(0, 2);
         auto* copy = s.loose<O_i_green>(200, 300);
+        const eng::InstanceRef merged(copy);  // its memory goes with the frame that destroys it
         s.run(2);
         s.tap(*copy);
-        EXPECT_FALSE(copy->alive());
+        EXPECT_FALSE(merged.get_any(s.world));
         EXPECT_EQ(stack->num, 3);
     }
     {
@@ -426,13 +427,16 @@ TEST(Items, AStackDraggedOverAStackMergesWhileHeld) {
     auto* a = s.in_cell<O_i_red>(0, 2);
     auto* b = s.in_cell<O_i_red>(2, 3);
     s.run(2);
-    s.world.pointer_press(b->x, b->y);
+    // b's memory goes with the frame that merges it: its place and id are kept first.
+    const double bx = b->x, by = b->y;
+    const eng::InstanceRef held(b);
+    s.world.pointer_press(bx, by);
     s.run(1);
     for (int i = 1; i <= 10; ++i) {
-        s.world.pointer_move(b->x + (a->x - b->x) * i / 10.0, b->y);
+        s.world.pointer_move(bx + (a->x - bx) * i / 10.0, by);
         s.run(1);
     }
-    EXPECT_FALSE(b->alive()) << "merged before the finger is lifted";
+    EXPECT_FALSE(held.get_any(s.world)) << "merged before the finger is lifted";
     EXPECT_EQ(a->num, 5);
     s.world.pointer_release(a->x, a->y);
     s.run(2);
@@ -449,10 +453,11 @@ TEST(Items, TouchingCopiesKeepTheTotal) {
     auto* l1 = s.loose<O_skill_du>(c->x + 3, c->y);
     auto* l2 = s.loose<O_skill_du>(c->x - 3, c->y);
     l1->can_destroy = l2->can_destroy = 0;
+    const eng::InstanceRef later(b);  // its memory goes with the frame that destroys it
     s.run(1);
     EXPECT_EQ(s.total(O_skill_du::static_type()), 9);
     EXPECT_TRUE(a->alive()) << "the earlier stack takes the rest";
-    EXPECT_FALSE(b->alive());
+    EXPECT_FALSE(later.get_any(s.world));
     s.run(3);
     EXPECT_EQ(s.count<O_skill_du>(), 1);
     EXPECT_EQ(a->num, 9);
@@ -484,9 +489,10 @@ TEST(Items, ThreeGreenStonesSellForFifty) {
     s.tap(180, 800);  // the sell button above the tab
     s.run(2);
     ASSERT_TRUE(s.world.exists<O_ui_salses>());
+    const eng::InstanceRef sold(stack);  // its memory goes with the frame that destroys it
     s.tap(stack->x, stack->y);
     s.run(2);
-    EXPECT_FALSE(stack->alive());
+    EXPECT_FALSE(sold.get_any(s.world));
     EXPECT_EQ(s.gl().money - before, 50);
 }
 
@@ -580,8 +586,9 @@ TEST(Potions, FirstTapSelectsSecondUses) {
     s.run(1799);
     EXPECT_EQ(p->can_skill, 1);
     EXPECT_EQ(p->image_blend, eng::c_white);
+    const eng::InstanceRef last(p);  // its memory goes with the frame that destroys it
     s.tap(*p);
-    EXPECT_FALSE(p->alive()) << "the last copy goes";
+    EXPECT_FALSE(last.get_any(s.world)) << "the last copy goes";
 }
 
 TEST(Potions, HealsAreAFifthOfTheMaximumAndNeedTheParty) {
@@ -616,10 +623,11 @@ TEST(Potions, SkillsStrikeEveryCommonMonster) {
     auto* du = s.in_cell<O_skill_du>(0, 1);
     auto* bing = s.in_cell<O_skill_bing>(1, 1);
     s.run(2);
-    s.gl().player_hp = 0;  // the skills care not
+    s.gl().player_hp = 0;             // the skills care not
+    const eng::InstanceRef used(du);  // its memory goes with the frame that destroys it
     s.tap(*du);
     s.tap(*du);
-    EXPECT_FALSE(du->alive());
+    EXPECT_FALSE(used.get_any(s.world));
     s.run(2);
     EXPECT_EQ(a->debuff_poison_timer, 5);
     EXPECT_NEAR(a->debuff_poison_damage, 100, 1e-6);
@@ -636,31 +644,30 @@ TEST(Potions, SkillsStrikeEveryCommonMonster) {
 TEST(Potions, CuresEndTheirDebuffsOnEveryHero) {
     Room s;
     s.open_bag();
-    std::vector<O_debuff_bing*> ice{s.world.create<O_debuff_bing>(-500, 700),
-                                    s.world.create<O_debuff_bing>(-500, 800)};
-    std::vector<O_debuff_du*> clouds{s.world.create<O_debuff_du>(-500, 700),
-                                     s.world.create<O_debuff_du>(-500, 900)};
-    std::vector<O_debuff_xuanyun*> stuns{s.world.create<O_debuff_xuanyun>(-500, 700),
-                                         s.world.create<O_debuff_xuanyun>(-500, 900)};
-    for (auto* d : stuns) d->timer = 500;
+    // Held by ref: a debuff may end with its cure, and its memory with that frame.
+    std::vector<eng::Ref<O_debuff_bing>> ice{s.world.create<O_debuff_bing>(-500, 700),
+                                             s.world.create<O_debuff_bing>(-500, 800)};
+    std::vector<eng::Ref<O_debuff_du>> clouds{s.world.create<O_debuff_du>(-500, 700),
+                                              s.world.create<O_debuff_du>(-500, 900)};
+    std::vector<eng::Ref<O_debuff_xuanyun>> stuns{s.world.create<O_debuff_xuanyun>(-500, 700),
+                                                  s.world.create<O_debuff_xuanyun>(-500, 900)};
+    for (auto& d : stuns) d.get(s.world)->timer = 500;
     auto* jb = s.in_cell<O_skill_jiebing>(0);
     auto* jd = s.in_cell<O_skill_jiedu>(1);
     auto* jy = s.in_cell<O_skill_jieyun>(2);
     s.run(2);
     for (item_father* p : std::vector<item_father*>{jb, jd, jy}) {
+        const eng::InstanceRef used(p);  // its memory goes with the frame that destroys it
         s.tap(*p);
         s.tap(*p);
-        EXPECT_FALSE(p->alive());
+        EXPECT_FALSE(used.get_any(s.world));
     }
-    for (auto* d : ice) {
-        EXPECT_TRUE(!d->alive() || d->timer >= d->max_timer);
-    }
-    for (auto* d : clouds) {
-        EXPECT_TRUE(!d->alive() || d->timer >= d->max_timer);
-    }
-    for (auto* d : stuns) {
-        EXPECT_TRUE(!d->alive() || d->timer <= 1);
-    }
+    for (auto& r : ice)
+        if (auto* d = r.get(s.world)) EXPECT_GE(d->timer, d->max_timer);
+    for (auto& r : clouds)
+        if (auto* d = r.get(s.world)) EXPECT_GE(d->timer, d->max_timer);
+    for (auto& r : stuns)
+        if (auto* d = r.get(s.world)) EXPECT_LE(d->timer, 1);
 }
 
 TEST(Potions, TheSellOverlayBlocksUse) {
@@ -681,9 +688,10 @@ TEST(Potions, TheHubUsesThemUpAllTheSame) {
     s.open_bag();
     auto* ice = s.in_cell<O_skill_bing>(0, 1);
     s.run(2);
+    const eng::InstanceRef used(ice);  // its memory goes with the frame that destroys it
     s.tap(*ice);
     s.tap(*ice);
-    EXPECT_FALSE(ice->alive());
+    EXPECT_FALSE(used.get_any(s.world));
     EXPECT_EQ(s.count<player_jiansu_box>(), 0);
 }
 

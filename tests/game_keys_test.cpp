@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -291,10 +292,10 @@ TEST(Keys, DrawingOfChargesCountdownBadgeAndSign) {
 
     s.gl().key1_num = 0;
     s.run(1);
-    const eng::DrawOp* low = nullptr;
+    std::optional<eng::DrawOp> low;  // a copy: the list of drawn texts is gone after the loop
     for (const eng::DrawOp& op : s.drawn(eng::DrawOp::Text))
-        if (op.x == k->x + 35 && op.text.find(':') != std::string::npos) low = &op;
-    ASSERT_NE(low, nullptr);
+        if (op.x == k->x + 35 && op.text.find(':') != std::string::npos) low = op;
+    ASSERT_TRUE(low);
     EXPECT_DOUBLE_EQ(low->y, k->y - 8);
 
     s.gl().key1_num = 2;

@@ -214,9 +214,10 @@ TEST(BossBox, TwoTapsOpenItOnceAndTheHubOpensItAlone) {
     // Left shut until the hub: it opens by itself.
     s.clear_loot();
     auto* other = s.world.create<O_i_treasure_box>(272, 400);
+    const eng::InstanceRef opened(other);  // its memory goes with the frame that destroys it
     s.gl().zhandou_restart = 0;
     s.run(40);
-    EXPECT_FALSE(other->alive());
+    EXPECT_FALSE(opened.get_any(s.world));
     EXPECT_EQ(s.count<O_i_green>(), 1);
 }
 
