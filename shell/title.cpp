@@ -238,9 +238,8 @@ void O_back::global_released() {
 void O_back::released() {
     image_index = 0;
     world().room_goto("title");
-    // The hub track would never be resumed (a new pick starts on the next visit), so it is ended.
-    if (auto* m = world().first<BG_SOUND>()) {
-        world().audio().stop(m->bg_loop);
-        m->bg_audio_canplay = 1;
-    }
+    // The hub track would never be resumed (a new pick starts on the next visit), so it is ended;
+    // no new pick is armed, or the music controller would start one in this last frame of the hub
+    // and carry it into the title.
+    if (auto* m = world().first<BG_SOUND>()) world().audio().stop(m->bg_loop);
 }
