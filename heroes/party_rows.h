@@ -73,6 +73,7 @@ public:
     double date = 0;
     double can_create = 0;                 // armed by a press
     const eng::ObjectType* ins = nullptr;  // the hero class object it makes
+    bool from_job_change = false;          // laid out by a job change, not by a row's picker
     FIELDS(skill_1_level, skill_2_level, skill_3_level, skill_4_level, level, Exp_min, date, can_create)
 
     void create() override;

@@ -178,9 +178,8 @@ void Player_father::step() {
         }
     }
     if (gl.player_choice.get(w) == this && level >= 15 && player_style == 1) {
-        const int line = class_line(eng::to_whole<int>(player_number));
-        gl.player_zhuanzhi = line;
-        can_zhuanzhi = zhuanzhi_book(w, line) ? 1 : 0;
+        gl.player_zhuanzhi = class_line(eng::to_whole<int>(player_number));
+        can_zhuanzhi = may_change_job(w, *this) ? 1 : 0;
     }
     if (player_debuff_xuanyun == 1) hit_speed = 0;
     in_the_row();

@@ -4,6 +4,7 @@
 
 #include "enemies/enemy_father.h"
 #include "enemies/enemy_tables.h"
+#include "heroes/job_master.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
 #include "heroes/player_hp.h"
@@ -208,7 +209,7 @@ void GAME_MANAGER::global_tap() {
         w.instance_position<O_GUANKA>(px, py) || w.instance_position<O_key_father>(px, py);
     if (!on_selectable) gl.mouse.clear();
 
-    if (gl.zhandou_restart == 0 && all_keys_active(w)) save_all(w);
+    if (gl.zhandou_restart == 0 && all_keys_active(w) && !job_change_waiting(w)) save_all(w);
 }
 
 void GAME_MANAGER::global_drag_start() {

@@ -801,7 +801,8 @@ struct Boss3Fight : KeyRun {
 TEST(Boss3, AlwaysTheHardestRow) {
     Boss3Fight f(1);
     EXPECT_EQ(f.g.boss_nandu, 3);
-    EXPECT_NEAR(f.b->max_hp, 15000 * std::pow(1.06, f.b->level), 1e-6);
+    // The run's affixes (a tough one multiplies it) come from the seed's rolls.
+    EXPECT_NEAR(f.b->max_hp, 15000 * std::pow(1.06, f.b->level) * f.b->maxhp_basic, 1e-6);
     EXPECT_EQ(f.b->image_scalse, 4);
     EXPECT_EQ(f.b->huifu, 0);
     ASSERT_TRUE(f.s.first<O_bg3_1>());

@@ -79,7 +79,7 @@ const StartValue start_values[] = {
     {"target_sales", -4},
     {"mouse", -4},
     {"player_ui_skill_choice", -4},
-    {"player_zhuanzhi", 1},
+    {"player_zhuanzhi", 0},  // the manager's 1, then 0 from the job-change button placed after it
     {"key_level", 1},
     {"boss_num", 0},
     {"enemy_group_id", 0},

@@ -16,8 +16,10 @@
 #include "heroes/attack_effects.h"
 #include "heroes/class_table.h"
 #include "heroes/hero_classes.h"
+#include "heroes/job_master.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_records.h"
+#include "loot/items.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "skills/skill_passives.h"
@@ -223,6 +225,37 @@ TEST(HeroScreens, EveryClassSwingsInItsColour) {
         const int cx = 90 + 182 * (id % 3) - 40, cy = 110 + 110 * (id / 3);
         EXPECT_GT(s.count(cx - 32, cy - 32, cx + 32, cy + 32, hero_class(id)->col, 40), 20) << id;
     }
+}
+
+// The job-change hall in view: the master speaks under the warrior line's emblem, the button is lit
+// for a selected warrior of level 15 with a book, and after the change both cards wait in its row.
+TEST(HeroScreens, TheJobChangeHallWithBothCardsOffered) {
+    Scene sc;
+    ASSERT_TRUE(sc.d);
+    eng::World& w = *sc.w;
+    auto* button = w.first<PLAYER_UI_zhuanzhi>();
+    ASSERT_NE(button, nullptr);
+    const double dx = 160 - button->x;
+    w.each<BG_move>([&](BG_move& b) { b.x += dx; });
+    auto* h = sc.hero<player_zhanshi>(2);
+    h->level = 15;
+    sc.hero<player_sheshou>(4);
+    create_zhuanzhi_book(w, 1, 300, 560);
+    w.first<shop_1>()->speak_timer = 200;
+    w.first<shop_1>()->text_num = 4;
+    for (int i = 0; i < 3; ++i) w.tick();
+    w.g().player_choice = h;
+    for (int i = 0; i < 3; ++i) w.tick();
+    EXPECT_EQ(button->image_index, 1);
+    const fs::path before = out_dir() / "job_change_ready.png";
+    ASSERT_TRUE(sc.d->save_png(before.string()));
+    button->tap();
+    for (int i = 0; i < 40; ++i) w.tick();
+    EXPECT_EQ(w.count<Player_icon_father>(), 2);
+    const fs::path png = out_dir() / "job_change_cards.png";
+    ASSERT_TRUE(sc.d->save_png(png.string()));
+    Shot s(png);
+    ASSERT_TRUE(s.s);
 }
 
 }  // namespace

@@ -207,9 +207,10 @@ add("tz_guaiwushuoming2", 400, 300, [
     + [{"shape": "text", "x": 200, "y": 150, "text": t, "size": 28, "color": "#7a4e2a", "frames": [i]} for i, t in enumerate(PAGES)]
     + [{"shape": "text", "x": 200, "y": 270, "text": "%d/%d" % (i + 1, len(PAGES)), "size": 16, "font": "num", "color": "#7a4e2a", "frames": [i]}
        for i in range(len(PAGES))], frames=len(PAGES))
-add("S_ui_chat_2", 320, 60, [
-    {"shape": "rrect", "x": 2, "y": 2, "w": 316, "h": 48, "radius": 12, "fill": "#fbeccb", "outline": "#7a4e2a", "ow": 2},
-    {"shape": "poly", "points": [[30, 48], [46, 48], [28, 58]], "fill": "#fbeccb"}], xo=0, yo=0)
+# Drawn at its speaker with the text 10 right of it and 27 above: the body stands round that point.
+add("S_ui_chat_2", 204, 58, [
+    {"shape": "rrect", "x": 2, "y": 2, "w": 200, "h": 42, "radius": 12, "fill": "#fbeccb", "outline": "#7a4e2a", "ow": 2},
+    {"shape": "poly", "points": [[18, 42], [34, 42], [12, 56]], "fill": "#fbeccb"}], xo=0, yo=34)
 
 with open(OUT, "w", encoding="utf-8") as f:
     f.write("[\n" + ",\n".join("  " + json.dumps(s, ensure_ascii=False) for s in sprites) + "\n]\n")
