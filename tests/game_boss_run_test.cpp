@@ -62,6 +62,12 @@ TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
     const double level = g.key_level;
     O_key_father* key = key_of(s.world, dungeon);
     ASSERT_TRUE(key);
+    // The stand-ins' runs go without affixes: the seed's roll would otherwise decide how long the
+    // boss lasts (a tough one four times as long, longer than the party's bonus).
+    if (!GetParam().real_monsters)
+        for (double* slot : {&key->skill_1, &key->skill_2, &key->skill_3, &key->skill_4, &key->skill_5,
+                             &key->skill_6, &key->skill_7, &key->skill_8, &key->skill_9, &key->skill_10})
+            *slot = 0;
     s.tap(*key);
     s.tap(*key);
     ASSERT_EQ(g.zhandou_restart, 1);
