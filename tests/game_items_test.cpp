@@ -662,12 +662,21 @@ TEST(Potions, CuresEndTheirDebuffsOnEveryHero) {
         s.tap(*p);
         EXPECT_FALSE(used.get_any(s.world));
     }
-    for (auto& r : ice)
-        if (auto* d = r.get(s.world)) EXPECT_GE(d->timer, d->max_timer);
-    for (auto& r : clouds)
-        if (auto* d = r.get(s.world)) EXPECT_GE(d->timer, d->max_timer);
-    for (auto& r : stuns)
-        if (auto* d = r.get(s.world)) EXPECT_LE(d->timer, 1);
+    for (auto& r : ice) {
+        if (auto* d = r.get(s.world)) {
+            EXPECT_GE(d->timer, d->max_timer);
+        }
+    }
+    for (auto& r : clouds) {
+        if (auto* d = r.get(s.world)) {
+            EXPECT_GE(d->timer, d->max_timer);
+        }
+    }
+    for (auto& r : stuns) {
+        if (auto* d = r.get(s.world)) {
+            EXPECT_LE(d->timer, 1);
+        }
+    }
 }
 
 TEST(Potions, TheSellOverlayBlocksUse) {
