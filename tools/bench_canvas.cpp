@@ -10,9 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_father.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_canvas.h"
 #include "engine/sprites.h"
+#include "engine/world.h"
+#include "heroes/hero_classes.h"
+#include "heroes/party_rows.h"
+#include "runs/keys.h"
+#include "runs/map.h"
+#include "shell/globals.h"
+#include "shell/hub_scene.h"
 
 namespace {
 
@@ -183,6 +191,90 @@ void BM_RawSdlFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The busiest fight of a key run: five heroes of the five base classes in the fullest monster room a
+// map holds (a third-row room under the flourish affix, twelve monsters), kept full as monsters fall,
+// with their numbers, bursts and drops; one iteration is one whole game frame drawn by the software
+// renderer at 544 by 1024, in the same process as the raw-SDL frame above.
+struct Fight {
+    eng::NullAudio audio;
+    eng::Files files{"/tmp/fiverows-bench-canvas-fight"};
+    std::unique_ptr<eng::World> w;
+    int next = 0;
+    void top_up() {
+        Globals& g = w->g();
+        while (w->count<enemy_xiaoguai_father>() < 12) {
+            // Tiers 5 to 9 of the dungeon's table, as key1_enemy3_3 brings them.
+            const int key = 4 + next++ % 5;
+            w->create(*g.enemy_C_list.at(key), static_cast<double>(w->rng().irandom(100, 450)),
+                      static_cast<double>(w->rng().irandom(380, 500)));
+        }
+    }
+};
+
+void set_up(Fight& f) {
+    {
+        Scene& s = scene();
+        f.w = std::make_unique<eng::World>(eng::Services{s.canvas, &f.audio, &f.files}, 21);
+        eng::World& w = *f.w;
+        if (!w.enter_room("game")) std::exit(1);
+        w.destroy_all<first_game_father>();
+        w.each<BG_move>([](BG_move& b) { b.x += 544; });
+        w.destroy_all<party_row_button>();
+        w.destroy_all<Player_icon_father>();
+        const eng::ObjectType* heroes[] = {&player_zhanshi::static_type(), &player_sheshou::static_type(),
+                                           &player_cike::static_type(), &player_fashi::static_type(),
+                                           &player_mushi::static_type()};
+        for (int row = 0; row < 5; ++row)
+            if (auto* h = static_cast<Player_father*>(w.create(*heroes[row], 10, 701 + 64 * row))) {
+                h->date = row + 1;
+                h->buff_minatk = h->buff_maxatk = 60;
+            }
+        for (int i = 0; i < 3; ++i) w.tick(false);
+        Globals& g = w.g();
+        O_key_father* key = key_of(w, 3);
+        g.mouse = key;
+        key->tap();
+        g.player_hp_buff = 1e12;
+        for (int i = 0; i < 30; ++i) w.tick(false);
+        g.player_hp = 1e12;
+        for (int i = 0; i < 600; ++i) {
+            w.tick(false);
+            f.top_up();
+        }
+    }
+}
+
+Fight& fight() {
+    static Fight f;
+    static const bool ready = (set_up(f), true);
+    (void)ready;
+    return f;
+}
+
+void BM_FightFrameSdl(benchmark::State& state) {
+    Fight& f = fight();
+    for (auto _ : state) {
+        f.w->tick(true);
+        f.top_up();
+    }
+    state.counters["instances"] = static_cast<double>(f.w->all_instances().size());
+}
+BENCHMARK(BM_FightFrameSdl)->Unit(benchmark::kMillisecond);
+
+// The same fight's frame without drawing: what the game's logic takes of the frame above.
+void BM_FightFrameLogic(benchmark::State& state) {
+    Fight& f = fight();
+    for (auto _ : state) {
+        f.w->tick(false);
+        f.top_up();
+    }
+}
+BENCHMARK(BM_FightFrameLogic)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
