@@ -171,6 +171,7 @@ void Player_father::step() {
     if (gl.zhandou_restart == 0) {
         buff_minatk = buff_maxatk = buff_damage = buff_hitspeed = buff_critical = 0;
         skill_2_open = skill_3_open = skill_4_open = 1;
+        skill_2_buff_timer = 0;  // a haste stack lost any other way must not cap the stacks for good
         if (can_ui == 1 && !w.instance_position<player_choice_2>(x + 220, y)) {
             auto* button = w.create<player_choice_2>(x + 525, y);
             button->father = this;

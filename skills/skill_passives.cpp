@@ -6,12 +6,15 @@
 #include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/attack.h"
+#include "heroes/attack_effects.h"
 #include "heroes/damage_numbers.h"
 #include "heroes/hit_boxes.h"
 #include "heroes/player_hp.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
+#include "skills/bats.h"
 #include "skills/skill_buttons.h"
+#include "skills/skill_scripts.h"
 
 REGISTER_FAMILY(Player_father_skill_beidong)
 REGISTER_FAMILY(passive_stat)
@@ -66,9 +69,7 @@ REGISTER_OBJECT(anmu_skill4)
 namespace {
 
 void party_heal(eng::World& w, double amount) {
-    w.g().player_hp += amount;
-    const Player_HP* bar = w.first<Player_HP>();
-    show_heal(w, bar ? bar->x : 0, bar ? bar->y : 0, amount);
+    skill_party_heal(w, amount);
 }
 
 bool attacked(const Player_father& h) {
@@ -114,7 +115,12 @@ double Player_father_skill_beidong::level_now() const {
 void Player_father_skill_beidong::begin() {
     if (started_) return;
     started_ = true;
-    if (Player_father* h = owner()) start(*h);
+    Player_father* h = owner();
+    if (!h) return;
+    // The hero's own button, where it has one; else the nearest (a lightning mage without skill 1).
+    if (auto* own = world().instance_position<Player_father_skill_zhudong>(h->x + 220, h->y))
+        father_zhudong = own;
+    start(*h);
 }
 
 void Player_father_skill_beidong::step() {
@@ -264,12 +270,32 @@ void passive_periodic::start(Player_father&) {
     alarm[0] = 600;
 }
 
-// The cast on its clock comes with the hero skills' hit scripts; the clock and the copies run now.
+// A wait that ran out with no enemy about is held: the cast follows as soon as one appears.
 void passive_periodic::passive_step(Player_father& owner) {
-    if (alarm[0] < 0 && world().exists<enemy_father>() && g().player_hp > 0)
-        alarm[0] = 600 - 30 * skill_level;
+    eng::World& w = world();
+    if (alarm[0] < 0 && w.exists<enemy_father>() && g().player_hp > 0) {
+        SkillNumbers n;
+        n.skill_damage = skill_damage;  // the copies of the step before
+        n.skill_critical = skill_critical;
+        n.skill_level = skill_level;
+        cast(w, n);
+        alarm[0] = eng::to_whole<int>(600 - 30 * skill_level);
+    }
     skill_damage = owner.damage;
     skill_critical = owner.player_critical;
+}
+
+void fashi_skill2::cast(eng::World& w, const SkillNumbers& n) {
+    C_Player_skill_att(w, n, 3, fashi_hit_effect::static_type(), 0.2 * n.skill_level);
+}
+void fashi_skill3::cast(eng::World& w, const SkillNumbers& n) {
+    C_Player_skill_att_dmb(w, n, 3, fashi_hit_effect::static_type(), 0.1 * n.skill_level);
+}
+void leidian_skill4::cast(eng::World& w, const SkillNumbers& n) {
+    C_Player_skill_att_dmb(w, n, 11, leidianfashi_hit_effect::static_type(), 0.2 * n.skill_level);
+}
+void huoyan_skill4::cast(eng::World& w, const SkillNumbers& n) {
+    C_Player_skill_att(w, n, 12, huoyanfashi_hit_effect::static_type(), 0.1 * n.skill_level);
 }
 
 // ---- the passives ----
@@ -304,7 +330,7 @@ void kuangbao_skill2::passive_step(Player_father&) {
 
 void kuangbao_skill2::finish(Player_father& owner) {
     take_back(owner.buff_hitspeed, hit_speed_value);
-    owner.skill_2_buff_timer -= 1;
+    take_back(owner.skill_2_buff_timer, 1);  // the hub has already set the count to 0
 }
 
 void kuangbao_skill3::start(Player_father& owner) {
@@ -329,7 +355,8 @@ void qishi_skill3::passive_step(Player_father&) {
     Globals& gl = g();
     if (buff_timer > 0) buff_timer -= 1;
     const double share = gl.player_max_hp != 0 ? gl.player_hp / gl.player_max_hp : 0;
-    if (share <= 0.3 && buff_timer <= 0) {
+    // A fallen party waits for its defeat panel; the heal waits with it.
+    if (share <= 0.3 && buff_timer <= 0 && gl.player_hp > 0) {
         party_heal(world(), 0.1 * gl.player_max_hp);
         buff_timer = 1800 - 60 * skill_level;
     }
@@ -365,6 +392,11 @@ void hanbin_skill3::passive_step(Player_father& owner) {
     if (s <= 0) w.destroy(this);
 }
 
+// Gone with its passive: a lowered skill must not leave every later attack on two targets.
+void hanbin_skill3::finish(Player_father& owner) {
+    owner.target_number = 0;
+}
+
 hanbin_skill4::hanbin_skill4() : passive_aura("hanbin_4", &Player_father::buff_minatk) {}
 double hanbin_skill4::amount(const Player_father& hero) const {
     return hero.min_atk * 0.03 * skill_level;
@@ -383,12 +415,21 @@ void shuangdao_skill2::start(Player_father& owner) {
     xiaoguo = owner.damage * 0.005 * owner.skill_2_level;
 }
 
-// What the count gathered stays with the hero to the end of the run; the count alone starts again.
+// The bonus held is always the count times the step: the attack after the tenth gives the ten steps
+// back and starts again at 0, so it never grows past ten steps over a long run.
 void shuangdao_skill2::passive_step(Player_father& owner) {
     if (!attacked(owner)) return;
+    if (buff_timer >= 10) {
+        owner.buff_damage -= buff_timer * xiaoguo;
+        buff_timer = 0;
+        return;
+    }
     buff_timer += 1;
     owner.buff_damage += xiaoguo;
-    if (buff_timer > 10) buff_timer = 0;
+}
+
+void shuangdao_skill2::finish(Player_father& owner) {
+    take_back(owner.buff_damage, buff_timer * xiaoguo);
 }
 
 shuangdao_skill3::shuangdao_skill3()
@@ -426,7 +467,12 @@ double shenmu_skill2::amount(const Player_father& owner) const {
 shenmu_skill4::shenmu_skill4() : passive_stat("shenmu_4", 4, &Player_father::buff_hitspeed, 0.02, false) {}
 
 void anmu_skill2::passive_step(Player_father& owner) {
+    eng::World& w = world();
     atk_spd = owner.hit_speed;
     atk_dmg = owner.damage / 2;
     atk_critical = owner.player_critical;
+    if (!attacked(owner) || !w.exists<enemy_father>() || !S_critical(w, 0.02 * skill_level)) return;
+    double bx = 0, by = 0;
+    bat_place(w, bx, by);
+    summon_bat(w, bx, by, atk_spd, atk_dmg * 0.7, atk_critical, 420);
 }

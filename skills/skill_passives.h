@@ -7,17 +7,23 @@
 #include "engine/instance.h"
 #include "engine/world.h"
 #include "heroes/player_father.h"
+#include "skills/skill_scripts.h"
 
 class Player_father_skill_beidong : public eng::Instance {
     OBJECT(Player_father_skill_beidong, eng::Instance)
 public:
     eng::InstanceRef father;          // the hero it serves
-    eng::InstanceRef father_zhudong;  // the active skill button nearest to it when it was made
+    eng::InstanceRef father_zhudong;  // its hero's active skill button, or the nearest one without
     double skill_level = 0;
     double xiaoguo = 0;  // what it added, taken back exactly
     double skill_damage = 0, skill_critical = 0;
     double buff_timer = 0;  // ticks or stacks left
-    FIELDS(father, father_zhudong, skill_level, xiaoguo, skill_damage, skill_critical, buff_timer)
+    // What an icon shares with a skill button; the passives leave them at these values.
+    double skill_2_level = 0, skill_3_level = 0, skill_4_level = 0;
+    double skill_timer = 0, skill_timer_speed = 1, skill_MAXtimer = 1800, can_skill = 1;
+    FIELDS(father, father_zhudong, skill_level, xiaoguo, skill_damage, skill_critical, buff_timer,
+           skill_2_level, skill_3_level, skill_4_level, skill_timer, skill_timer_speed, skill_MAXtimer,
+           can_skill)
 
     void create() override;
     void step() override;
@@ -156,6 +162,8 @@ protected:
     void start(Player_father& owner) override;
     void passive_step(Player_father& owner) override;
     double counter() const override { return alarm[0] > 0 ? std::round(alarm[0] / 60.0) : -1; }
+    // Its skill hit, from the copies it holds.
+    virtual void cast(eng::World& w, const SkillNumbers& n) = 0;
 };
 
 // ---- the passives ----
@@ -262,6 +270,7 @@ public:
 
 protected:
     void passive_step(Player_father& owner) override;
+    void finish(Player_father& owner) override;
 };
 class hanbin_skill4 : public passive_aura {
     OBJECT(hanbin_skill4, passive_aura)
@@ -307,6 +316,7 @@ public:
 protected:
     void start(Player_father& owner) override;
     void passive_step(Player_father& owner) override;
+    void finish(Player_father& owner) override;
     double counter() const override { return buff_timer > 0 ? buff_timer : -1; }
 };
 class shuangdao_skill3 : public passive_stat {
@@ -344,11 +354,17 @@ class fashi_skill2 : public passive_periodic {
     OBJECT(fashi_skill2, passive_periodic)
 public:
     fashi_skill2() : passive_periodic("fashi_2", 2) {}
+
+protected:
+    void cast(eng::World& w, const SkillNumbers& n) override;
 };
 class fashi_skill3 : public passive_periodic {
     OBJECT(fashi_skill3, passive_periodic)
 public:
     fashi_skill3() : passive_periodic("fashi_3", 3) {}
+
+protected:
+    void cast(eng::World& w, const SkillNumbers& n) override;
 };
 class leidian_skill2 : public passive_sure_critical {
     OBJECT(leidian_skill2, passive_sure_critical)
@@ -368,6 +384,9 @@ class leidian_skill4 : public passive_periodic {
     OBJECT(leidian_skill4, passive_periodic)
 public:
     leidian_skill4() : passive_periodic("leidian_4", 4) {}
+
+protected:
+    void cast(eng::World& w, const SkillNumbers& n) override;
 };
 class huoyan_skill2 : public passive_sure_critical {
     OBJECT(huoyan_skill2, passive_sure_critical)
@@ -383,6 +402,9 @@ class huoyan_skill4 : public passive_periodic {
     OBJECT(huoyan_skill4, passive_periodic)
 public:
     huoyan_skill4() : passive_periodic("huoyan_4", 4) {}
+
+protected:
+    void cast(eng::World& w, const SkillNumbers& n) override;
 };
 class mushi_skill2 : public passive_heals {
     OBJECT(mushi_skill2, passive_heals)
@@ -415,7 +437,7 @@ class shenmu_skill4 : public passive_stat {
 public:
     shenmu_skill4();
 };
-// The dark priest's bats come with the bats themselves; until then the icon only holds the copies.
+// By chance on the dark priest's attacks, a bat of its own numbers of the step before.
 class anmu_skill2 : public Player_father_skill_beidong {
     OBJECT(anmu_skill2, Player_father_skill_beidong)
 public:

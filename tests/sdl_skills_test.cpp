@@ -20,6 +20,7 @@
 #include "shell/hub_scene.h"
 #include "skills/bats.h"
 #include "skills/skill_buttons.h"
+#include "skills/skill_passives.h"
 
 namespace fs = std::filesystem;
 
@@ -155,6 +156,36 @@ TEST(SkillScreens, TheHubRowsWithTheirFaintButtons) {
     ASSERT_TRUE(sc.d->save_png(png.string()));
     Shot s(png);
     ASSERT_TRUE(s.s);
+}
+
+TEST(SkillScreens, AFullPartysPassiveIconsAndCountersInTheirRows) {
+    Scene sc;
+    ASSERT_TRUE(sc.d);
+    const int classes[5] = {5, 6, 11, 9, 13};
+    sc.party(classes);
+    sc.w->each<Player_father>(
+        [](Player_father& h) { h.skill_2_level = h.skill_3_level = h.skill_4_level = 5; });
+    Globals& g = sc.w->g();
+    g.zhandou_restart = 1;
+    sc.w->deactivate<player_choice_2>();
+    auto* e = sc.w->create<skill_shot_enemy>(272, 300);
+    e->hp = e->max_hp * 0.2;  // low enough for the berserker's bonus
+    for (int i = 0; i < 3; ++i) sc.w->tick();
+    // A wounded party: the knight's and the priests' heals and their counters show.
+    g.player_hp = g.player_max_hp * 0.25;
+    for (int i = 0; i < 150; ++i) sc.w->tick();
+    EXPECT_GE(sc.w->count<Player_father_skill_beidong>(), 15);
+    const fs::path png = out_dir() / "skills_passives.png";
+    ASSERT_TRUE(sc.d->save_png(png.string()));
+    Shot s(png);
+    ASSERT_TRUE(s.s);
+    // Green counters stand over some icons.
+    int green = 0;
+    sc.w->each<Player_father_skill_beidong>([&](Player_father_skill_beidong& p) {
+        const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+        if (x > 0 && x < 530 && y > 0 && y < 1010) green += s.count(x, y, x + 20, y + 14, 65280, 90);
+    });
+    EXPECT_GT(green, 10);
 }
 
 }  // namespace
