@@ -110,7 +110,7 @@ void Player_father_skill_zhudong::step() {
 
 void Player_father_skill_zhudong::draw() {
     draw_self();
-    PLAYER_skill_timer(*this, x + 48, y, x, y + 48, skill_timer / skill_MAXtimer);
+    if (skill_MAXtimer > 0) PLAYER_skill_timer(*this, x + 48, y, x, y + 48, skill_timer / skill_MAXtimer);
     image_alpha = g().zhandou_restart == 1 ? 1 : 0.1;
 }
 

@@ -469,6 +469,47 @@ TEST(Passives, AfterARunEveryIconIsGoneAndEveryBonusReadsZeroInEveryHubFrame) {
     }
 }
 
+TEST(Passives, TheWarriorsLowTargetBonusComesBackComputedAnew) {
+    Passives r;
+    Player_father* h = r.make(0, 1, 0, 3);
+    r.quiet(*h);
+    t_enemy* e = r.start();
+    e->max_hp = 1000;
+    e->hp = 300;
+    r.s.run(2);
+    auto* p = r.w.first<zhanshi_skill3>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(h->buff_damage, p->xiaoguo, 1e-9);
+    e->hp = 301;
+    r.s.run(2);
+    EXPECT_EQ(r.w.count<zhanshi_skill3>(), 0);
+    EXPECT_NEAR(h->buff_damage, 0, 1e-9);
+    // The next low target: the amount from the hero's damage of that moment.
+    e->hp = 100;
+    h->step();  // the hero's damage of this frame, then its class step makes the icon
+    p = r.w.first<zhanshi_skill3>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(p->xiaoguo, h->damage * 0.2 * 3, 1e-6);
+}
+
+TEST(Passives, AHealSeriesFadesAndShowsItsCount) {
+    Passives r;
+    Player_father* h = r.make(4, 1, 2);
+    r.quiet(*h);
+    r.start();
+    r.s.run(2);
+    r.g.player_hp = r.g.player_max_hp / 2;
+    auto* p = create_passive<mushi_skill2>(r.w, *h, h->x + 400, h->y + 24,
+                                           [](mushi_skill2& m) { m.buff_timer = 3; });
+    r.s.run(1);
+    EXPECT_NEAR(p->image_alpha, 1, 1e-9) << "opaque again at its heal";
+    r.s.run(10);
+    EXPECT_NEAR(p->image_alpha, 1 - 10 * 0.005, 1e-9);
+    bool count = false;
+    for (const auto& op : r.s.drawn(eng::DrawOp::Text)) count |= op.text == "2" && op.color == 65280;
+    EXPECT_TRUE(count);
+}
+
 TEST(Passives, StatPassivesGiveBackExactlyWhatTheyAdded) {
     Passives r;
     Player_father* h = r.make(2, 1, 3, 4);
