@@ -3,6 +3,7 @@
 #include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "heroes/diamond_chests.h"
 #include "loot/equipment.h"
 #include "loot/items.h"
 #include "runs/map.h"
@@ -171,6 +172,6 @@ void door_back::tap() {
 
 void door_back::destroy() {
     door_father::destroy();
-    // One roll for the town's job-change chests; they stand in the town once the chests are in the game.
-    (void)world().rng().irandom(1, 100);
+    // One roll for the town's diamond chests.
+    town_chest_roll(world(), static_cast<int>(world().rng().irandom(1, 100)));
 }

@@ -1,12 +1,15 @@
 // The job change in the hall: the master's tips, the button's look, the change itself with its book,
-// its cards and its record reset, the refusals and their toasts, and a change left half-way.
+// its cards and its record reset, the refusals and their toasts, a change left half-way; and the
+// town's diamond chests.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "heroes/diamond_chests.h"
 #include "heroes/job_master.h"
 #include "heroes/player_records.h"
+#include "loot/equipment.h"
 #include "loot/items.h"
 #include "shell/display.h"
 #include "skills/skill_buttons.h"
@@ -49,6 +52,11 @@ struct Hall : Room {
         return out;
     }
 };
+
+template <class T>
+const eng::ObjectType* t_of() {
+    return &T::static_type();
+}
 
 const std::vector<std::string> pick_hero{"请点击您的职业角色"};
 const std::vector<std::string> cannot{"未大于15级或未转职书"};
@@ -326,6 +334,137 @@ TEST(JobMaster, TheButtonShowsWhetherTheSelectedHeroCanChange) {
     // While the button covers (160, 300) a tap on the hero only selects it.
     r.s.tap(h->x + 20, h->y + 20);
     EXPECT_FALSE(skill_panel_open(r.w));
+}
+
+}  // namespace
+
+// ---- the town's diamond chests ----
+
+namespace {
+
+std::vector<chest_zhuanzhi_father*> chests(eng::World& w) {
+    std::vector<chest_zhuanzhi_father*> out;
+    w.each<chest_zhuanzhi_father>([&](chest_zhuanzhi_father& c) { out.push_back(&c); });
+    return out;
+}
+
+TEST(DiamondChests, TheReturnDoorsRollMakesAtMostOne) {
+    struct Case {
+        int roll;
+        const eng::ObjectType* made;
+    };
+    const Case cases[] = {{90, t_of<O_chest_zhuanzhi2>()},
+                          {100, t_of<O_chest_zhuanzhi2>()},
+                          {10, t_of<O_chest_zhuanzhi1>()},
+                          {1, t_of<O_chest_zhuanzhi1>()},
+                          {11, nullptr},
+                          {50, nullptr},
+                          {89, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roll);
+        Hall r;
+        town_chest_roll(r.w, c.roll);
+        auto made = chests(r.w);
+        if (!c.made) {
+            EXPECT_TRUE(made.empty());
+            continue;
+        }
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(&made[0]->type(), c.made);
+        EXPECT_EQ(made[0]->depth, -31);
+        if (c.roll >= 90) {
+            const shop_3* s = r.s.first<shop_3>();
+            EXPECT_EQ(made[0]->x, s->x - 60);
+            EXPECT_EQ(made[0]->y, s->y + 45);
+        } else {
+            const shop_1* m = r.s.first<shop_1>();
+            EXPECT_EQ(made[0]->x, m->x + 104);
+            EXPECT_EQ(made[0]->y, m->y + 66);
+        }
+    }
+}
+
+TEST(DiamondChests, AHundredDiamondsBuyTheBook) {
+    Hall r;
+    town_chest_roll(r.w, 5);
+    auto* c = chests(r.w).at(0);
+    r.g.blue = 99;
+    c->tap();
+    EXPECT_EQ(r.toasts(), (std::vector<std::string>{"钻石不够"}));
+    EXPECT_EQ(r.g.blue, 99);
+    EXPECT_EQ(chests(r.w).size(), 1u);
+    r.g.blue = 100;
+    const double cx = c->x, cy = c->y;
+    c->tap();
+    EXPECT_EQ(r.g.blue, 0);
+    EXPECT_EQ(r.toasts().size(), 1u) << "no second toast";
+    EXPECT_TRUE(chests(r.w).empty());
+    EXPECT_EQ(r.s.audio.count_calls("play", "chest_open"), 1);
+    EXPECT_EQ(r.s.audio.count_calls("play", "ui_door"), 1);
+    ASSERT_EQ(r.s.count<O_equip_zhuanzhi>(), 1);
+    const O_equip_zhuanzhi* b = r.s.first<O_equip_zhuanzhi>();
+    EXPECT_EQ(b->xstart, cx);
+    EXPECT_EQ(b->ystart, cy);
+    EXPECT_EQ(r.s.count<shop_effect>(), 1);
+}
+
+TEST(DiamondChests, TheEquipmentPrizeIsStrong) {
+    for (int k = 0; k < 8; ++k) {
+        Hall r(static_cast<uint64_t>(k + 1));
+        r.g.enemy_level = 15;
+        r.g.blue = 500;
+        town_chest_roll(r.w, 95);
+        auto* c = chests(r.w).at(0);
+        const double cx = c->x, cy = c->y;
+        const int pieces = r.s.count<O_equip_father>();  // the shop's shelves hold some
+        c->tap();
+        EXPECT_EQ(r.g.blue, 400);
+        ASSERT_EQ(r.s.count<O_equip_father>(), pieces + 1);
+        const O_equip_father* e = nullptr;
+        r.w.each<O_equip_father>([&](O_equip_father& p) { e = &p; });  // the newest
+        EXPECT_EQ(e->equip_nandu, 2);
+        EXPECT_GE(e->level, 20);
+        EXPECT_LE(e->level, 25);
+        for (double roll : {e->hp_chance, e->min_atk_chance, e->max_atk_chance, e->hit_speed_chance,
+                            e->player_critical_chance}) {
+            EXPECT_GE(roll, 1.2);
+            EXPECT_LE(roll, 1.3);
+        }
+        EXPECT_LE(std::abs(e->xstart - cx), 20);
+        EXPECT_LE(std::abs(e->ystart - cy), 20);
+    }
+}
+
+TEST(DiamondChests, ARunStartTakesAnUnboughtChestWithNoPrize) {
+    Hall r;
+    town_chest_roll(r.w, 3);
+    town_chest_roll(r.w, 99);
+    r.s.run(2);
+    ASSERT_EQ(chests(r.w).size(), 2u);
+    const int pieces = r.s.count<O_equip_father>();
+    r.run_run();
+    r.s.run(1);
+    EXPECT_TRUE(chests(r.w).empty());
+    EXPECT_EQ(r.s.count<O_equip_zhuanzhi>(), 0);
+    EXPECT_EQ(r.s.count<O_equip_father>(), pieces);
+    EXPECT_EQ(r.s.audio.count_calls("play", "ui_door"), 0);
+}
+
+TEST(DiamondChests, DrawnOnlyAboveTheRows) {
+    Hall r;
+    town_chest_roll(r.w, 3);
+    auto* c = chests(r.w).at(0);
+    auto drawn = [&] {
+        for (const eng::DrawOp& op : r.s.drawn(eng::DrawOp::Sprite))
+            if (op.sprite == c->sprite_index) return true;
+        return false;
+    };
+    c->y = 599;
+    r.s.run(1);
+    EXPECT_TRUE(drawn());
+    c->y = 600;
+    r.s.run(1);
+    EXPECT_FALSE(drawn());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "heroes/attack_effects.h"
 #include "heroes/class_table.h"
+#include "heroes/diamond_chests.h"
 #include "heroes/hero_classes.h"
 #include "heroes/job_master.h"
 #include "heroes/party_rows.h"
@@ -255,6 +256,32 @@ TEST(HeroScreens, TheJobChangeHallWithBothCardsOffered) {
     const fs::path png = out_dir() / "job_change_cards.png";
     ASSERT_TRUE(sc.d->save_png(png.string()));
     Shot s(png);
+    ASSERT_TRUE(s.s);
+}
+
+// The town with the equipment chest waiting beside the shopkeeper, and the hall with the book chest
+// beside the master, each sparkling.
+TEST(HeroScreens, TheTownsDiamondChests) {
+    Scene sc;
+    ASSERT_TRUE(sc.d);
+    eng::World& w = *sc.w;
+    sc.hero<player_zhanshi>(1);
+    town_chest_roll(w, 95);
+    town_chest_roll(w, 5);
+    auto* shop = w.first<shop_3>();
+    ASSERT_NE(shop, nullptr);
+    const double dx = 272 - shop->x;
+    w.each<BG_move>([&](BG_move& b) { b.x += dx; });
+    for (int i = 0; i < 30; ++i) w.tick();
+    EXPECT_EQ(w.count<chest_zhuanzhi_father>(), 2);
+    const fs::path town = out_dir() / "town_chest.png";
+    ASSERT_TRUE(sc.d->save_png(town.string()));
+    const double dx2 = 272 - w.first<shop_1>()->x;
+    w.each<BG_move>([&](BG_move& b) { b.x += dx2; });
+    for (int i = 0; i < 30; ++i) w.tick();
+    const fs::path hall = out_dir() / "hall_chest.png";
+    ASSERT_TRUE(sc.d->save_png(hall.string()));
+    Shot s(hall);
     ASSERT_TRUE(s.s);
 }
 
