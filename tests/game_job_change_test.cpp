@@ -12,6 +12,7 @@
 #include "loot/equipment.h"
 #include "loot/items.h"
 #include "shell/display.h"
+#include "shell/title.h"
 #include "skills/skill_buttons.h"
 #include "skills/skill_panel.h"
 #include "tests/heroes_fixture.h"
@@ -274,6 +275,28 @@ TEST(JobChange, LeavingBeforeThePickBringsEverythingBack) {
     EXPECT_EQ(PLAYER_level_read(0, rec_level, b.g.player3_value), 15);
     EXPECT_EQ(b.s.count<O_zhuanzhi_zhanshi>(), 1);
     EXPECT_EQ(b.s.count<Player_icon_father>(), 0);
+}
+
+TEST(JobChange, BackToTheTitleAndInAgainBeforeThePick) {
+    Hall a;
+    a.warrior(15, 2);
+    a.book(1);
+    a.s.run(1);
+    a.s.tap(272, 300);  // the hub saves on a tap
+    a.s.files.wait();
+    a.press_button();
+    ASSERT_EQ(a.s.count<Player_icon_father>(), 2);
+    a.s.tap(*a.s.first<O_back>());
+    a.s.run(2);
+    ASSERT_EQ(a.w.room(), "title");
+    ASSERT_TRUE(a.w.enter_room("game"));
+    a.s.run(2);
+    auto* h = a.s.first<player_zhanshi>();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->level, 15);
+    EXPECT_EQ(PLAYER_level_read(0, rec_level, a.g.player2_value), 15);
+    EXPECT_EQ(a.s.count<O_zhuanzhi_zhanshi>(), 1);
+    EXPECT_EQ(a.s.count<Player_icon_father>(), 0);
 }
 
 TEST(JobMaster, EachTipShowsFor299Frames) {
