@@ -168,9 +168,11 @@ int run_headless(const Options& o) {
     if (!world.enter_room(start_room())) return 1;
     for (long long f = 0; f < o.frames && !world.end_requested(); ++f) {
         eng::deliver_script_frame(script, world, world.frame());
-        // Only the last frame needs drawing when it is rendered for real.
-        const bool draw = display ? f == o.frames - 1 : true;
-        world.tick(draw);
+        // Only the last frame needs rendering for real; the ones before it still run their draw
+        // events (the game keeps some of its state there), into the null canvas, so that a run with a
+        // screenshot plays exactly as one without.
+        world.set_canvas(f == o.frames - 1 ? canvas : &null_canvas);
+        world.tick(true);
     }
     if (display && !save_screenshot(*display, o.screenshot)) {
         std::fprintf(stderr, "fiverows: cannot write the screenshot %s\n", o.screenshot.c_str());
@@ -197,6 +199,10 @@ int run_window(const Options& o) {
                      : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     eng::World world({&display->canvas(), audio.get(), &files}, seed);
     if (!world.enter_room(start_room())) return 1;
+    // Catch-up frames are not shown, but their draw events run all the same (the game keeps some of
+    // its state there): into a canvas that draws nothing.
+    eng::NullCanvas catch_up_canvas;
+    catch_up_canvas.keep_ops = false;
 
     // Fixed 60 Hz logic; after a stall at most a few frames are caught up, then time is let go.
     using clock = std::chrono::steady_clock;
@@ -211,7 +217,8 @@ int run_window(const Options& o) {
             ++frames;
             next += step;
             const bool last = !(now >= next && frames < max_catch_up);
-            world.tick(last);  // draw once, on the last frame of the batch
+            world.set_canvas(last ? &display->canvas() : &catch_up_canvas);
+            world.tick(true);  // shown once, on the last frame of the batch
             if (last) display->present();
         }
         if (frames == max_catch_up) next = clock::now() + step;

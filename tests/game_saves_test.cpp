@@ -460,6 +460,33 @@ TEST(GameSaves, SavedKeysBeatTheirCreationAndComeBackInOrder) {
     }
 }
 
+// A long game reuses particle slots, so a piece's glow handles grow past a million; the file a save
+// writes then must read back without a value skipped as damaged.
+TEST(GameSaves, EquipmentWithHandlesOfALongGameLoadsWhole) {
+    std::string dir;
+    std::string saved;
+    {
+        Room a;
+        a.s.owns_dir = false;
+        dir = a.s.dir;
+        auto* hat = a.s.world.create<O_equip_hat>(300, 300);
+        hat->can_drop = 0;
+        hat->em_1 = (1 << 20) | 12;
+        hat->em_4 = 2147483647;
+        a.s.run(1);
+        a.save_all();
+        a.s.files.wait();
+        saved = bytes_of(a.s, "equip_save");
+    }
+    testing::internal::CaptureStderr();
+    Room b(dir);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("save file \"equip_save\""), std::string::npos) << err;
+    b.save_all();
+    b.s.files.wait();
+    EXPECT_EQ(bytes_of(b.s, "equip_save"), saved);
+}
+
 TEST(GameSaves, MoneyFileRestoresTheGlobalsOverTheCounterCreation) {
     std::string dir;
     {

@@ -141,3 +141,30 @@ TEST(App, WrongCallsSayWhatIsWrong) {
         EXPECT_LT(r.err.size(), 400u) << c.args;
     }
 }
+
+// A run that ends on a screenshot plays exactly as one without: some of the game's state lives in
+// draw events (a row slot takes the frame of its hero's weapon while it is drawn, and which piece it
+// accepts goes by that frame), so every frame's draw events run, shown or not.
+TEST(App, AScreenshotRunPlaysAsOneWithout) {
+    Folder f;
+    // The title's start, the camp's three tutorial pages and the gift, whose glove goes to the bag;
+    // an assassin in row 1; the bag opened and the glove dragged from its first cell onto the row's slot.
+    f.put("play.txt",
+          "70 tap 272 560\n202 tap 272 300\n224 tap 272 300\n246 tap 272 300\n268 tap 272 320\n"
+          "390 tap 321 474\n420 tap 32 731\n480 tap 160 733\n560 tap 517 856\n620 drag 255 736 100 733 15\n");
+    const std::string run = "--headless --frames 700 --script play.txt ";
+    const AppRun a = run_app(run + "--data-dir a --dump a.json", f.dir);
+    ASSERT_EQ(a.code, 0) << a.err;
+    const AppRun b = run_app(run + "--data-dir b --dump b.json --screenshot b.png", f.dir);
+    ASSERT_EQ(b.code, 0) << b.err;
+    auto ja = nlohmann::json::parse(slurp(f.dir + "/a.json"));
+    auto jb = nlohmann::json::parse(slurp(f.dir + "/b.json"));
+    int on_slot = 0;
+    for (const auto& i : jb.at("instances"))
+        if (i.at("obj") == "O_equip_glove" && i.at("x") == 100 && i.at("y") == 733) ++on_slot;
+    EXPECT_EQ(on_slot, 1) << "the glove lies on the assassin's slot";
+    // Font handles are the renderer's own numbers.
+    for (auto* j : {&ja, &jb})
+        for (const char* font : {"num", "letter"}) j->at("globals").erase(font);
+    EXPECT_TRUE(ja == jb) << "the two runs part ways";
+}
