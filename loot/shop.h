@@ -1,5 +1,6 @@
 #pragma once
-// The town shop's three shelves above the shopkeeper; each offers one piece of equipment at a time.
+// The town shop's three shelves above the shopkeeper; each offers one piece of equipment at a time,
+// put out at the first hub frame after every run and sold on a release.
 #include "engine/instance.h"
 #include "engine/world.h"
 
@@ -18,20 +19,28 @@ class shop_father : public eng::Instance {
     OBJECT(shop_father, eng::Instance)
 public:
     explicit shop_father(const ShelfRow& row) : row_(row) {}
-    double can_buy = 0;    // 1 while the shelf holds goods
-    double show_item = 1;  // 1: put new goods out at the next hub frame
+    double can_buy = 0;    // 1 while an unsold offer stands on the shelf
+    double show_item = 1;  // 1: put a new offer out at the next hub frame
     double level = 0;
-    double item_value = 0;  // price of the goods
+    double item_value = 0;  // the price
     FIELDS(can_buy, show_item, level, item_value)
     void create() override;
     void step() override;
     void draw() override;
+    void pressed() override;
+    void released() override;
+    void global_released() override;
 
     int number() const { return row_.number; }
+    // The piece on offer, or null (sold, or none put out yet).
+    eng::Instance* offer() const;
 
 private:
     const ShelfRow& row_;
+    // The shelf's own piece: never whatever other equipment lies nearest.
+    eng::InstanceRef offer_;
     void put_out();
+    bool refused() const;
 };
 
 class NPC_shop : public shop_father {

@@ -89,9 +89,15 @@ void tz_bg1::create() {
 }
 
 void shop_3::create() {
-    BG_move::create();
-    depth = g().show_bg;
+    hint_npc::create();
     image_speed = 1;
+}
+
+const char* shop_3::tip(int n) const {
+    static const char* const tips[] = {"提高钥匙的等级,获取更好的装备", "等级和品质,你选择哪个",
+                                       "没钱?卖点钻石就有了",           "不要的装备也可以卖掉",
+                                       "最完美的装备,来自副本里的奸商", "买完装备,还可以打造提升"};
+    return n >= 1 && n <= 6 ? tips[n - 1] : "";
 }
 
 // ---- area arrows ----

@@ -5,6 +5,8 @@
 // The areas lie side by side, 544 pixels each, and the scene rests on one of them at a time. With the
 // camp in view at start: camp 0..544, dungeon gate -544..0, town shop -1088..-544, forge -1632..-1088,
 // job-change hall -2176..-1632. Each scroll step moves every member by one area.
+#include <string>
+
 #include "engine/instance.h"
 
 // The scrolling family. Its frame handler keeps BG_can_move current (1 at rest, 0 while scrolling).
@@ -120,11 +122,35 @@ class first_game_5 : public first_game_father {
     OBJECT(first_game_5, first_game_father)
 };
 
+// A hint keeper of the hub: after a silence of 200..700 frames it shows one of its six tips in a
+// speech bubble for 300 frames.
+class hint_npc : public BG_move {
+    OBJECT(hint_npc, BG_move)
+public:
+    double speak_timer = 0;  // frames to the next change
+    double can_speak = 0;    // 1 while the bubble shows
+    double text_num = 1;     // the tip 1..6
+    std::string text;
+    FIELDS(speak_timer, can_speak, text_num, text)
+    void create() override;
+    void step() override;
+    void draw() override;
+
+protected:
+    // Tip n (1..6), and where the bubble and its text stand from the keeper.
+    virtual const char* tip(int n) const = 0;
+    virtual double bubble_dx() const = 0;
+};
+
 // The town's shopkeeper (the shelves and the equipment chest stand beside it).
-class shop_3 : public BG_move {
-    OBJECT(shop_3, BG_move)
+class shop_3 : public hint_npc {
+    OBJECT(shop_3, hint_npc)
 public:
     void create() override;
+
+protected:
+    const char* tip(int n) const override;
+    double bubble_dx() const override { return 5; }
 };
 
 // The five area arrows. Each stands in an area and leads to its neighbour; a tap scrolls the scene one

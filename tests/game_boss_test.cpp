@@ -74,6 +74,8 @@ struct KeyRun {
         key->tap();
         g.player_hp = g.player_max_hp = g.player_hp_buff = 1e9;  // the bar keeps the maximum at the bonus
         s.run(1);
+        // No affix of the key's roll: a test that wants one makes its flag.
+        s.world.destroy_all<buff_father>();
     }
     enemy_1_boss& boss() {
         auto* b = s.world.create<enemy_1_boss>(274, 366);
