@@ -23,7 +23,8 @@
 namespace {
 
 TEST(SkillFight, APlayerTapsTheSkillButtonsThroughAKeyRun) {
-    sim::Sim s(7);
+    // A seed whose first doors lead through monster rooms.
+    sim::Sim s(9);
     ASSERT_TRUE(s.world.enter_room("game"));
     Globals& g = s.world.g();
     s.run(1);
