@@ -49,7 +49,7 @@ class BossRun : public ::testing::TestWithParam<RunCase> {};
 TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
     const int dungeon = GetParam().dungeon;
     // A seed whose dungeon-5 rooms never hold a lone warrior stunned and frozen for good.
-    sim::Sim s(4);
+    sim::Sim s(6);
     ASSERT_TRUE(s.world.enter_room("game"));
     Globals& g = s.world.g();
     s.run(1);
