@@ -151,8 +151,9 @@ TEST(App, AScreenshotRunPlaysAsOneWithout) {
     // an assassin in row 1; the bag opened and the glove dragged from its first cell onto the row's slot.
     f.put("play.txt",
           "70 tap 272 560\n202 tap 272 300\n224 tap 272 300\n246 tap 272 300\n268 tap 272 320\n"
-          "390 tap 321 474\n420 tap 32 731\n480 tap 160 733\n560 tap 517 856\n620 drag 255 736 100 733 15\n");
-    const std::string run = "--headless --frames 700 --script play.txt ";
+          "390 tap 315 371\n420 tap 32 731\n480 tap 160 733\n560 tap 517 856\n620 drag 255 736 100 733 15\n");
+    // The seed makes the gift's piece a glove, landed where the script taps it.
+    const std::string run = "--headless --frames 700 --seed 3 --script play.txt ";
     const AppRun a = run_app(run + "--data-dir a --dump a.json", f.dir);
     ASSERT_EQ(a.code, 0) << a.err;
     const AppRun b = run_app(run + "--data-dir b --dump b.json --screenshot b.png", f.dir);
