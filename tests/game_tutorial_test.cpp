@@ -1,4 +1,5 @@
 // The first-start tutorial pages and the newcomer gift.
+#include <cmath>
 #include <string>
 
 #include "loot/counters.h"
@@ -101,6 +102,12 @@ TEST(Tutorial, GiftOpensOnceAndSpillsOneSetOfContents) {
     EXPECT_EQ(piece->level, 11);
     EXPECT_EQ(piece->equip_nandu, 2);
     for (double* roll : piece->rolls()) EXPECT_DOUBLE_EQ(*roll, 1.2);
+    EXPECT_LE(std::abs(piece->x - 272), 100);
+    EXPECT_LE(std::abs(piece->y - 341), 100);
+    piece->refresh();
+    EXPECT_EQ(piece->value, 2738);
+    EXPECT_EQ(piece->equip_pingzhi, 12);
+    EXPECT_EQ(piece->image_index, 5);
     const int sounds = s.audio.count_calls("play", "drop_gold_duo");
     EXPECT_GE(sounds, 20);
     s.run(120);
