@@ -20,6 +20,7 @@
 #include "loot/potions.h"
 #include "runs/keys.h"
 #include "runs/money.h"
+#include "shell/game_manager.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "shell/saves.h"
@@ -732,6 +733,26 @@ TEST(Items, SaveAndRestartKeepCountsWithPotionsReady) {
     EXPECT_EQ(green, 4);
     EXPECT_EQ(potions, 1);
     EXPECT_FALSE(s.gl().target_sales.get(s.world));
+}
+
+}  // namespace
+
+namespace {
+
+// The old diamond item of the save list: nothing makes it, and an element naming it is skipped with the
+// file's one line on stderr while the rest comes back.
+TEST(Items, AnElementOfTheOldDiamondItemIsSkipped) {
+    Room s;
+    const std::string file = std::string(R"({"root":[{"obj":"O_i_blue2","x":10,"y":10,"num":2},)") +
+                             R"({"obj":"O_i_green","x":20,"y":20,"num":3,"path_position":1}]})" + '\0';
+    s.files.write("item_save", file);
+    testing::internal::CaptureStderr();
+    item_load(s.world, *s.first<GAME_MANAGER>());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("item_save"), std::string::npos);
+    ASSERT_EQ(s.count<item_father>(), 1);
+    EXPECT_EQ(s.first<O_i_green>()->num, 3);
 }
 
 }  // namespace

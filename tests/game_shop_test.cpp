@@ -13,6 +13,7 @@
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "shell/saves.h"
 #include "skills/skill_panel.h"
 #include "tests/sim.h"
 
@@ -187,6 +188,29 @@ TEST(Shop, APieceOfThePlayersNearAShelfIsNeverItsOffer) {
     s.gl().zhandou_restart = 0;
     s.run(1);
     EXPECT_TRUE(mine->alive());
+}
+
+TEST(Shop, AfterALoadEachShelfFindsItsOwnOfferAgain) {
+    std::string dir = sim::temp_dir();
+    double prices[4] = {};
+    {
+        sim::Sim a(1, dir);
+        a.owns_dir = false;
+        ASSERT_TRUE(a.world.enter_room("game"));
+        a.run(3);
+        for (int n = 1; n <= 3; ++n) prices[n] = shop_shelf(a.world, n)->item_value;
+        save_all(a.world);
+    }
+    sim::Sim b(2, dir);
+    ASSERT_TRUE(b.world.enter_room("game"));
+    b.run(130);
+    for (int n = 1; n <= 3; ++n) {
+        shop_father* s = shop_shelf(b.world, n);
+        ASSERT_NE(s->offer(), nullptr) << n;
+        EXPECT_EQ(s->can_buy, 1);
+        EXPECT_EQ(s->item_value, prices[n]) << "the same piece, not a new one";
+        EXPECT_EQ(s->offer()->x, s->x);
+    }
 }
 
 // ---- the hint keepers ----
