@@ -1,9 +1,17 @@
 // Sound scripts under the switch, the switch button, and the music per area and per run.
 #include <string>
 
+#include "heroes/hero_classes.h"
+#include "loot/counters.h"
+#include "runs/guanka.h"
 #include "runs/keys.h"
+#include "runs/minimap.h"
+#include "runs/money.h"
+#include "runs/run_ui.h"
 #include "shell/globals.h"
+#include "shell/hub_scene.h"
 #include "shell/sound.h"
+#include "shell/title.h"
 #include "sim.h"
 
 namespace {
@@ -116,6 +124,55 @@ TEST(Music, HubAndRunsInTurnLeaveNoPausedVoices) {
     }
     EXPECT_EQ(paused_voices(t.s), 0);
     EXPECT_EQ(static_cast<int>(t.s.audio.voices.size()), 1);
+}
+
+// The switch stands where it covers nothing the hub or a run shows: not the run's key and its stars,
+// the levelling sign, the exit, the map, the clocks or the counters.
+bool overlap(const eng::Instance& a, const eng::Instance& b) {
+    double l1, t1, r1, b1, l2, t2, r2, b2;
+    return a.box(l1, t1, r1, b1) && b.box(l2, t2, r2, b2) && l1 < r2 && l2 < r1 && t1 < b2 && t2 < b1;
+}
+template <class... T>
+std::string covered(sim::Sim& s) {
+    std::string out;
+    const auto* button = s.world.first<sound_manager>();
+    if (!button) return "no switch";
+    auto check = [&](const eng::ObjectType& family) {
+        s.world.each(family, [&](eng::Instance& i) {
+            if (i.visible && overlap(*button, i)) out += " " + i.object_name();
+        });
+    };
+    (check(T::static_type()), ...);
+    return out;
+}
+
+TEST(SoundSwitch, StandsClearOfTheHubAndTheRunsDisplays) {
+    for (bool levelling : {false, true}) {
+        sim::Sim s;
+        ASSERT_TRUE(s.world.enter_room("game"));
+        s.run(1);
+        s.world.destroy_all<first_game_father>();
+        s.world.create<player_zhanshi>(10, 701)->date = 1;
+        s.run(2);
+        EXPECT_EQ(
+            (covered<O_back, O_key_level, O_ui_money, O_ui_blue, O_key_father, O_GUANKA, O_guanka_level>(s)),
+            "");
+        if (levelling) {
+            auto* gate = s.first<O_GUANKA>();
+            s.tap(*gate);
+            s.tap(*gate);
+        } else {
+            auto* key = key_of(s.world, 1);
+            s.tap(*key);
+            s.tap(*key);
+        }
+        s.run(30);
+        ASSERT_EQ(s.world.g().zhandou_restart, 1);
+        EXPECT_EQ((covered<O_key_father, O_guanka_level, PLAYER_UI_exit, mini_map, O_ui_treasurebox_timer,
+                           O_ui_guaiwu_timer, O_ui_money, O_ui_blue>(s)),
+                  "")
+            << (levelling ? "levelling run" : "key run");
+    }
 }
 
 }  // namespace

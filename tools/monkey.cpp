@@ -10,8 +10,13 @@
 // Run it under the sanitizers (build with -DFIVEROWS_SANITIZE=ON) to catch memory faults as well.
 //
 //   monkey [--seed S] [--seeds K] [--frames N] [--session-frames A B] [--dir DIR] [--repro DIR]
-//          [--rich] [--hang-seconds T] [--slow-seconds T] [--quiet] [--coverage]
+//          [--rich] [--hang-seconds T] [--slow-seconds T] [--quiet] [--coverage] [--purpose P]
+//          [--veteran LEVEL]
 //
+// --purpose P (default 0.3) is the share of actions that go where a player with a goal would: the
+// title's start, a class for an empty row, a dungeon key or the levelling gate, the doors of a run
+// (the boss door once it opens), the loot on the floor, the revive or the exit after a defeat.
+// --veteran LEVEL lifts every hero to that level at least, so that runs reach their bosses.
 // --rich keeps money and diamonds high, so that shop, reforge and paid revives get played (no player
 // has that purse: check a fault found that way without it). --coverage lists the objects never seen.
 //
@@ -39,13 +44,22 @@
 #include <thread>
 #include <vector>
 
+#include "enemies/enemy_father.h"
 #include "engine/null_canvas.h"
 #include "engine/report.h"
 #include "engine/world.h"
+#include "heroes/party_rows.h"
+#include "heroes/player_father.h"
+#include "loot/equipment.h"
+#include "loot/items.h"
+#include "runs/doors.h"
 #include "runs/guanka.h"
 #include "runs/keys.h"
+#include "runs/run_ui.h"
 #include "shell/globals.h"
+#include "shell/hub_scene.h"
 #include "shell/saves.h"
+#include "shell/title.h"
 
 namespace fs = std::filesystem;
 
@@ -62,6 +76,8 @@ struct Options {
     double slow_seconds = 2;
     bool quiet = false;
     bool coverage = false;
+    double purpose = 0.3;  // share of actions that go where a player with a goal would
+    double veteran = 0;    // heroes lifted to this level at least (0: never)
 };
 
 // ---- what was found ----
@@ -168,6 +184,8 @@ public:
                 if (w.room() == "game") roundtrip(w);
                 last_room = w.room();
             }
+            if (o_.veteran > 0 && w.room() == "game" && f % 60 == 0)
+                w.each<Player_father>([&](Player_father& h) { h.level = std::max(h.level, o_.veteran); });
             if (o_.rich && w.room() == "game") {
                 w.g().money = std::max(w.g().money, 1e6);
                 w.g().blue = std::max(w.g().blue, 1e4);
@@ -278,7 +296,72 @@ private:
         add(f + steps + 1, eng::PointerEvent::Release, x2, y2);
     }
 
+    // The middle of an instance's box when it lies on the screen.
+    static bool on_screen(const eng::Instance& i, double& x, double& y) {
+        double l, t, r, b;
+        if (!i.active() || !i.visible || !i.box(l, t, r, b)) return false;
+        x = std::round((l + r) / 2), y = std::round((t + b) / 2);
+        return x >= 0 && x < eng::room_width && y >= 0 && y < eng::room_height;
+    }
+    template <class T>
+    bool tap_one(eng::World& w, int64_t f, const char* what, int taps = 1) {
+        std::vector<std::pair<double, double>> at;
+        w.each<T>([&](T& i) {
+            double x, y;
+            if (on_screen(i, x, y)) at.emplace_back(x, y);
+        });
+        if (at.empty()) return false;
+        const auto [x, y] = at[size_t(whole(0, int64_t(at.size()) - 1))];
+        for (int k = 0; k < taps; ++k) tap_at(f + 12 * k, x, y);
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%lld goal: %s at %.0f %.0f", (long long)f, what, x, y);
+        note(buf);
+        wait_ = 12 * taps + whole(2, 20);
+        return true;
+    }
+    bool goal(eng::World& w, int64_t f) {
+        if (w.room() == "title") return tap_one<tz_bg6>(w, f, "start");
+        if (w.room() != "game") return false;
+        Globals& g = w.g();
+        if (g.zhandou_restart == 0) {
+            if (tap_one<Player_icon_father>(w, f, "a class")) return true;
+            if (tap_one<party_row_button>(w, f, "an empty row")) return true;
+            if (!w.exists<Player_father>()) return false;
+            if (real(0, 1) < 0.15 && tap_one<O_GUANKA>(w, f, "the levelling gate", 2)) return true;
+            if (tap_one<O_key_father>(w, f, "a dungeon key", 2)) return true;
+            return tap_one<O_yingdi_to_fuben>(w, f, "the way to the gate") ||
+                   tap_one<O_shop_to_fuben>(w, f, "the way to the gate");
+        }
+        if (tap_one<door_back>(w, f, "the way home")) return true;
+        if (w.exists<O_fail>())
+            return tap_one<PLAYER_UI_fuhuo>(w, f, "the paid revive") ||
+                   tap_one<PLAYER_UI_exit>(w, f, "the exit");
+        if (real(0, 1) < 0.5) {
+            bool loose = false;
+            w.each<O_equip_father>([&](O_equip_father& e) { loose |= e.can_destroy == 1; });
+            if (loose && tap_one<O_equip_father>(w, f, "a piece of equipment")) return true;
+            if (tap_one<item_father>(w, f, "an item")) return true;
+        }
+        if (w.exists<enemy_father>()) return false;
+        if (g.guaiwu_nengliang >= 100 && tap_one<door_boss>(w, f, "the boss door")) return true;
+        std::vector<door_father*> doors;
+        w.each<door_father>([&](door_father& d) {
+            double x, y;
+            if (!d.is_a<door_boss>() && on_screen(d, x, y)) doors.push_back(&d);
+        });
+        if (doors.empty()) return false;
+        double x, y;
+        on_screen(*doors[size_t(whole(0, int64_t(doors.size()) - 1))], x, y);
+        tap_at(f, x, y);
+        char buf[120];
+        std::snprintf(buf, sizeof buf, "%lld goal: a door at %.0f %.0f", (long long)f, x, y);
+        note(buf);
+        wait_ = whole(20, 60);
+        return true;
+    }
+
     void plan(eng::World& w, int64_t f) {
+        if (real(0, 1) < o_.purpose && goal(w, f)) return;
         auto ts = targets(w);
         const bool in_run = w.room() == "game" && w.g().zhandou_restart == 1;
         const double roll = real(0, 1);
@@ -427,7 +510,7 @@ int usage() {
     std::fputs(
         "usage: monkey [--seed S] [--seeds K] [--frames N] [--session-frames A B] [--dir DIR]\n"
         "              [--repro DIR] [--rich] [--hang-seconds T] [--slow-seconds T] [--quiet]\n"
-        "              [--coverage]\n",
+        "              [--coverage] [--purpose P] [--veteran LEVEL]\n",
         stderr);
     return 2;
 }
@@ -467,6 +550,10 @@ int main(int argc, char** argv) {
             o.quiet = true;
         else if (a == "--coverage")
             o.coverage = true;
+        else if (a == "--purpose")
+            ok = num(o.purpose);
+        else if (a == "--veteran")
+            ok = num(o.veteran);
         else
             ok = false;
         if (!ok || o.session_min < 1 || o.session_max < o.session_min) return usage();
