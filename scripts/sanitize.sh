@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build-asan -DFIVEROWS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build-asan -j"$(nproc)" --target engine_tests game_tests sdl_tests fiverows
+cmake --build build-asan -j"$(nproc)" --target engine_tests game_tests sdl_tests fiverows monkey
 export SDL_AUDIODRIVER=dummy UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir build-asan -j"$(nproc)" --output-on-failure --timeout 900

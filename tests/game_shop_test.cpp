@@ -160,13 +160,13 @@ TEST(Shop, AFullBagLeavesThePieceAtTheShelfAndNoNewOfferWithinOneVisit) {
     EXPECT_NEAR(o->x, shelf->x, 1e-9);
     // A run, then the hub again: a fresh offer, on every shelf.
     shop_father* unsold = shop_shelf(s.world, 2);
-    O_equip_father* old = s.offer(*unsold);
+    const eng::InstanceRef old(s.offer(*unsold));  // its memory goes with the frame that destroys it
     s.gl().zhandou_restart = 1;
     s.run(1);
     s.gl().zhandou_restart = 0;
     s.run(1);
     EXPECT_NE(s.offer(*shelf), nullptr);
-    EXPECT_FALSE(old->alive()) << "the unsold offer makes room";
+    EXPECT_FALSE(old.get_any(s.world)) << "the unsold offer makes room";
     EXPECT_TRUE(o->alive()) << "the bought piece is the player's";
 }
 
