@@ -23,7 +23,8 @@
 // Exit status: 0 when nothing was found, 1 when a fault was reported, 2 for a bad command line.
 // With --repro DIR, each session leaves DIR/seed-S-session-K/ holding the save folder as the session
 // found it (data/), the session's input (script.txt, in the app's --script format) and the command
-// line that replays it in the app (replay.sh). Sessions without a fault are cleared again.
+// line that replays it in the app (replay.sh), and the state it ended in (end.json, as the app's
+// --dump writes it). Sessions without a fault are cleared again, unless --keep-repro.
 #include <unistd.h>
 
 #include <atomic>
@@ -45,6 +46,7 @@
 #include <vector>
 
 #include "enemies/enemy_father.h"
+#include "engine/headless.h"
 #include "engine/null_canvas.h"
 #include "engine/report.h"
 #include "engine/world.h"
@@ -76,6 +78,7 @@ struct Options {
     double slow_seconds = 2;
     bool quiet = false;
     bool coverage = false;
+    bool keep_repro = false;
     double purpose = 0.3;  // share of actions that go where a player with a goal would
     double veteran = 0;    // heroes lifted to this level at least (0: never)
 };
@@ -277,8 +280,9 @@ private:
         return out;
     }
 
+    // Whole coordinates, so that the script replays the very same points.
     void add(int64_t frame, eng::PointerEvent::Kind k, double x, double y) {
-        events_.push_back({frame, k, x, y});
+        events_.push_back({frame, k, std::round(x), std::round(y)});
     }
 
     void tap_at(int64_t f, double x, double y) {
@@ -360,6 +364,46 @@ private:
         return true;
     }
 
+    // What a platform may hand over besides clean gestures: a second press without a release, a
+    // release with nothing pressed, a finger that leaves the room (a letterboxed window), a burst of
+    // taps on one spot, a pointer that only hovers.
+    void junk(int64_t f, char* buf, size_t n) {
+        using K = eng::PointerEvent;
+        auto wild = [&] { return double(whole(-400, 1400)); };
+        switch (whole(0, 4)) {
+        case 0:
+            add(f, K::Press, wild(), wild());
+            add(f + 1, K::Press, whole(0, 543), whole(0, 1023));
+            add(f + whole(2, 40), K::Release, wild(), wild());
+            std::snprintf(buf, n, "%lld junk: two presses, one release", (long long)f);
+            break;
+        case 1:
+            add(f, K::Release, whole(0, 543), whole(0, 1023));
+            std::snprintf(buf, n, "%lld junk: a release with nothing pressed", (long long)f);
+            break;
+        case 2: {
+            const double x = whole(0, 543), y = whole(0, 1023);
+            add(f, K::Press, x, y);
+            for (int k = 1; k <= 8; ++k) add(f + k, K::Move, x + (wild() - x) * k / 8, y + (wild() - y) * k / 8);
+            add(f + 9, K::Release, wild(), wild());
+            std::snprintf(buf, n, "%lld junk: a drag out of the room", (long long)f);
+            break;
+        }
+        case 3: {
+            const double x = whole(0, 543), y = whole(0, 1023);
+            for (int k = 0; k < 6; ++k) {
+                add(f + k, K::Press, x, y);
+                add(f + k, K::Release, x, y);
+            }
+            std::snprintf(buf, n, "%lld junk: six taps in six frames at %.0f %.0f", (long long)f, x, y);
+            break;
+        }
+        default:
+            for (int k = 0; k < 20; ++k) add(f + k, K::Move, whole(0, 543), whole(0, 1023));
+            std::snprintf(buf, n, "%lld junk: a hovering pointer", (long long)f);
+        }
+    }
+
     void plan(eng::World& w, int64_t f) {
         if (real(0, 1) < o_.purpose && goal(w, f)) return;
         auto ts = targets(w);
@@ -404,6 +448,8 @@ private:
             ++tally.holds;
             std::snprintf(buf, sizeof buf, "%lld hold %s %lld frames", (long long)f, t.name.c_str(),
                           (long long)hold);
+        } else if (roll < 0.82) {
+            junk(f, buf, sizeof buf);
         } else if (roll < 0.86) {
             // Two quick taps on one spot (select, then use).
             const Target t =
@@ -510,7 +556,7 @@ int usage() {
     std::fputs(
         "usage: monkey [--seed S] [--seeds K] [--frames N] [--session-frames A B] [--dir DIR]\n"
         "              [--repro DIR] [--rich] [--hang-seconds T] [--slow-seconds T] [--quiet]\n"
-        "              [--coverage] [--purpose P] [--veteran LEVEL]\n",
+        "              [--coverage] [--purpose P] [--veteran LEVEL] [--keep-repro]\n",
         stderr);
     return 2;
 }
@@ -550,6 +596,8 @@ int main(int argc, char** argv) {
             o.quiet = true;
         else if (a == "--coverage")
             o.coverage = true;
+        else if (a == "--keep-repro")
+            o.keep_repro = true;
         else if (a == "--purpose")
             ok = num(o.purpose);
         else if (a == "--veteran")
@@ -632,6 +680,8 @@ int main(int argc, char** argv) {
                 }
                 m.session(world, n, script.get());
                 where += " (quit)";
+                // How the session ended, to compare with the app's --dump of a replay.
+                if (!repro_dir.empty()) std::ofstream(fs::path(repro_dir) / "end.json") << eng::dump_json(world) << "\n";
             }
             if (script) script->flush();
             if (session_faulted && !repro_dir.empty())
@@ -640,7 +690,7 @@ int main(int argc, char** argv) {
                 for (auto& r : m.recent) std::fprintf(stderr, "\n    %s", r.c_str());
                 std::fprintf(stderr, "%s\n", repro_dir.empty() ? "" : ")");
             }
-            if (!session_faulted && !repro_dir.empty()) fs::remove_all(repro_dir, ec);
+            if (!session_faulted && !o.keep_repro && !repro_dir.empty()) fs::remove_all(repro_dir, ec);
             ++tally.sessions;
             left -= tally.frames - before;
             if (tally.frames - before < n) left -= 0;  // an exit button ends a session early; play on
