@@ -166,20 +166,28 @@ int run_headless(const Options& o) {
     eng::Files files(o.data_dir.empty() ? eng::Files::default_dir() : o.data_dir);
     eng::World world({canvas, &audio, &files}, o.seed);
     if (!world.enter_room(start_room())) return 1;
-    for (long long f = 0; f < o.frames && !world.end_requested(); ++f) {
+    long long ran = 0;
+    for (; ran < o.frames && !world.end_requested(); ++ran) {
         eng::deliver_script_frame(script, world, world.frame());
         // Only the last frame needs rendering for real; the ones before it still run their draw
         // events (the game keeps some of its state there), into the null canvas, so that a run with a
         // screenshot plays exactly as one without.
-        world.set_canvas(f == o.frames - 1 ? canvas : &null_canvas);
+        world.set_canvas(ran == o.frames - 1 ? canvas : &null_canvas);
         world.tick(true);
+    }
+    // The dump first: it tells where a run that the game itself ended stopped.
+    if (!o.dump.empty() && !write_whole(o.dump, eng::dump_json(world) + "\n")) {
+        std::fprintf(stderr, "fiverows: cannot write the dump %s\n", o.dump.c_str());
+        return 1;
+    }
+    if (display && ran < o.frames) {
+        // The exit button ended the game before the frame the picture was asked of: there is none.
+        std::fprintf(stderr, "fiverows: the game ended after %lld of the %lld frames; no screenshot %s\n",
+                     ran, o.frames, o.screenshot.c_str());
+        return 1;
     }
     if (display && !save_screenshot(*display, o.screenshot)) {
         std::fprintf(stderr, "fiverows: cannot write the screenshot %s\n", o.screenshot.c_str());
-        return 1;
-    }
-    if (!o.dump.empty() && !write_whole(o.dump, eng::dump_json(world) + "\n")) {
-        std::fprintf(stderr, "fiverows: cannot write the dump %s\n", o.dump.c_str());
         return 1;
     }
     return 0;

@@ -169,3 +169,20 @@ TEST(App, AScreenshotRunPlaysAsOneWithout) {
         for (const char* font : {"num", "letter"}) j->at("globals").erase(font);
     EXPECT_TRUE(ja == jb) << "the two runs part ways";
 }
+
+// The title's exit button ends the game before the frame a screenshot was asked of: no picture of a
+// frame that never came, and a failure, while the dump tells where the game stopped.
+TEST(App, AGameThatEndsEarlyHasNoScreenshot) {
+    Folder f;
+    f.put("quit.txt", "10 tap 272 800\n");
+    const AppRun r = run_app(
+        "--headless --frames 60 --script quit.txt --data-dir data --dump d.json --screenshot s.png", f.dir);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("the game ended after 12 of the 60 frames; no screenshot s.png"), std::string::npos)
+        << r.err;
+    EXPECT_FALSE(std::filesystem::exists(f.dir + "/s.png"));
+    const auto j = nlohmann::json::parse(slurp(f.dir + "/d.json"));
+    EXPECT_EQ(j.at("frame"), 12);
+    // Without a screenshot the same run is a success.
+    EXPECT_EQ(run_app("--headless --frames 60 --script quit.txt --data-dir data", f.dir).code, 0);
+}
