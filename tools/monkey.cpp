@@ -50,10 +50,13 @@
 #include "engine/null_canvas.h"
 #include "engine/report.h"
 #include "engine/world.h"
+#include "heroes/job_master.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
+#include "loot/camp_chest.h"
 #include "loot/equipment.h"
 #include "loot/items.h"
+#include "loot/shop.h"
 #include "runs/doors.h"
 #include "runs/guanka.h"
 #include "runs/keys.h"
@@ -62,6 +65,7 @@
 #include "shell/hub_scene.h"
 #include "shell/saves.h"
 #include "shell/title.h"
+#include "skills/skill_panel.h"
 
 namespace fs = std::filesystem;
 
@@ -331,7 +335,25 @@ private:
             if (tap_one<Player_icon_father>(w, f, "a class")) return true;
             if (tap_one<party_row_button>(w, f, "an empty row")) return true;
             if (!w.exists<Player_father>()) return false;
-            if (real(0, 1) < 0.15 && tap_one<O_GUANKA>(w, f, "the levelling gate", 2)) return true;
+            // The skill panel: a skill, then the point buttons.
+            if (w.exists<PLAYER_UI_MAIN>() && real(0, 1) < 0.7)
+                return tap_one<PLAYER_UI_skill_jia>(w, f, "a skill point") ||
+                       tap_one<Player_father_skill_ui>(w, f, "a skill");
+            const double r = real(0, 1);
+            if (r < 0.1 && tap_one<Player_father>(w, f, "a hero")) return true;
+            if (r < 0.2 && tap_one<PLAYER_UI_zhuanzhi>(w, f, "the job change")) return true;
+            if (r < 0.25 && tap_one<tz_stock_box>(w, f, "the camp chest", 2)) return true;
+            if (r < 0.3 && tap_one<shop_father>(w, f, "a shop shelf", 2)) return true;
+            if (r < 0.4) {
+                // Toward the forge and the job-change hall, where the arrows stop.
+                const double y = whole(150, 550), x1 = whole(40, 120);
+                drag_to(f, x1, y, x1 + whole(250, 400), y, int(whole(5, 12)));
+                ++tally.swipes;
+                note(std::to_string(f) + " goal: a swipe toward the hall");
+                wait_ = whole(20, 60);
+                return true;
+            }
+            if (r < 0.5 && tap_one<O_GUANKA>(w, f, "the levelling gate", 2)) return true;
             if (tap_one<O_key_father>(w, f, "a dungeon key", 2)) return true;
             return tap_one<O_yingdi_to_fuben>(w, f, "the way to the gate") ||
                    tap_one<O_shop_to_fuben>(w, f, "the way to the gate");
@@ -371,36 +393,37 @@ private:
         using K = eng::PointerEvent;
         auto wild = [&] { return double(whole(-400, 1400)); };
         switch (whole(0, 4)) {
-        case 0:
-            add(f, K::Press, wild(), wild());
-            add(f + 1, K::Press, whole(0, 543), whole(0, 1023));
-            add(f + whole(2, 40), K::Release, wild(), wild());
-            std::snprintf(buf, n, "%lld junk: two presses, one release", (long long)f);
-            break;
-        case 1:
-            add(f, K::Release, whole(0, 543), whole(0, 1023));
-            std::snprintf(buf, n, "%lld junk: a release with nothing pressed", (long long)f);
-            break;
-        case 2: {
-            const double x = whole(0, 543), y = whole(0, 1023);
-            add(f, K::Press, x, y);
-            for (int k = 1; k <= 8; ++k) add(f + k, K::Move, x + (wild() - x) * k / 8, y + (wild() - y) * k / 8);
-            add(f + 9, K::Release, wild(), wild());
-            std::snprintf(buf, n, "%lld junk: a drag out of the room", (long long)f);
-            break;
-        }
-        case 3: {
-            const double x = whole(0, 543), y = whole(0, 1023);
-            for (int k = 0; k < 6; ++k) {
-                add(f + k, K::Press, x, y);
-                add(f + k, K::Release, x, y);
+            case 0:
+                add(f, K::Press, wild(), wild());
+                add(f + 1, K::Press, whole(0, 543), whole(0, 1023));
+                add(f + whole(2, 40), K::Release, wild(), wild());
+                std::snprintf(buf, n, "%lld junk: two presses, one release", (long long)f);
+                break;
+            case 1:
+                add(f, K::Release, whole(0, 543), whole(0, 1023));
+                std::snprintf(buf, n, "%lld junk: a release with nothing pressed", (long long)f);
+                break;
+            case 2: {
+                const double x = whole(0, 543), y = whole(0, 1023);
+                add(f, K::Press, x, y);
+                for (int k = 1; k <= 8; ++k)
+                    add(f + k, K::Move, x + (wild() - x) * k / 8, y + (wild() - y) * k / 8);
+                add(f + 9, K::Release, wild(), wild());
+                std::snprintf(buf, n, "%lld junk: a drag out of the room", (long long)f);
+                break;
             }
-            std::snprintf(buf, n, "%lld junk: six taps in six frames at %.0f %.0f", (long long)f, x, y);
-            break;
-        }
-        default:
-            for (int k = 0; k < 20; ++k) add(f + k, K::Move, whole(0, 543), whole(0, 1023));
-            std::snprintf(buf, n, "%lld junk: a hovering pointer", (long long)f);
+            case 3: {
+                const double x = whole(0, 543), y = whole(0, 1023);
+                for (int k = 0; k < 6; ++k) {
+                    add(f + k, K::Press, x, y);
+                    add(f + k, K::Release, x, y);
+                }
+                std::snprintf(buf, n, "%lld junk: six taps in six frames at %.0f %.0f", (long long)f, x, y);
+                break;
+            }
+            default:
+                for (int k = 0; k < 20; ++k) add(f + k, K::Move, whole(0, 543), whole(0, 1023));
+                std::snprintf(buf, n, "%lld junk: a hovering pointer", (long long)f);
         }
     }
 
@@ -681,7 +704,8 @@ int main(int argc, char** argv) {
                 m.session(world, n, script.get());
                 where += " (quit)";
                 // How the session ended, to compare with the app's --dump of a replay.
-                if (!repro_dir.empty()) std::ofstream(fs::path(repro_dir) / "end.json") << eng::dump_json(world) << "\n";
+                if (!repro_dir.empty())
+                    std::ofstream(fs::path(repro_dir) / "end.json") << eng::dump_json(world) << "\n";
             }
             if (script) script->flush();
             if (session_faulted && !repro_dir.empty())
