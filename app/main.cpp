@@ -110,6 +110,54 @@ bool write_whole(const std::string& path, const std::string& bytes) {
     return std::fclose(f) == 0 && ok;
 }
 
+// The frames that are not shown still run their draw events (the game keeps some of its state
+// there), but nothing of them reaches the renderer. Fonts and text measures always come from the
+// renderer, so that the handles the game keeps are the renderer's whichever frame asked for them.
+class ShownOrNot : public eng::Canvas {
+public:
+    explicit ShownOrNot(eng::Canvas& real) : real_(real) {}
+    bool shown = true;
+    void begin_frame() override {
+        if (shown) real_.begin_frame();
+    }
+    void end_frame() override {
+        if (shown) real_.end_frame();
+    }
+    int font_add(const std::string& name, int size) override { return real_.font_add(name, size); }
+    void sprite(int sprite, double frame, double x, double y, double xs, double ys, double angle, int color,
+                double alpha) override {
+        if (shown) real_.sprite(sprite, frame, x, y, xs, ys, angle, color, alpha);
+    }
+    void sprite_part(int sprite, double frame, double left, double top, double w, double h, double x,
+                     double y, double xs, double ys, int color, double alpha) override {
+        if (shown) real_.sprite_part(sprite, frame, left, top, w, h, x, y, xs, ys, color, alpha);
+    }
+    void text(double x, double y, const std::string& s, const eng::TextStyle& st) override {
+        if (shown) real_.text(x, y, s, st);
+    }
+    double text_width(const std::string& s, const eng::TextStyle& st) override {
+        return real_.text_width(s, st);
+    }
+    double text_height(const std::string& s, const eng::TextStyle& st) override {
+        return real_.text_height(s, st);
+    }
+    void rect(double x1, double y1, double x2, double y2, int color, double alpha, bool outline) override {
+        if (shown) real_.rect(x1, y1, x2, y2, color, alpha, outline);
+    }
+    void line(double x1, double y1, double x2, double y2, double width, int color, double alpha) override {
+        if (shown) real_.line(x1, y1, x2, y2, width, color, alpha);
+    }
+    void circle(double x, double y, double r, int color, double alpha, bool outline) override {
+        if (shown) real_.circle(x, y, r, color, alpha, outline);
+    }
+    void triangle_fan(const std::vector<eng::FanVertex>& v) override {
+        if (shown) real_.triangle_fan(v);
+    }
+
+private:
+    eng::Canvas& real_;
+};
+
 // The renderer writes its PNG where it likes; the picture goes to its file through a write that is
 // checked to the last byte.
 bool save_screenshot(eng::sdl::Display& display, const std::string& path) {
@@ -164,7 +212,8 @@ int run_headless(const Options& o) {
     }
     eng::NullAudio audio;
     eng::Files files(o.data_dir.empty() ? eng::Files::default_dir() : o.data_dir);
-    eng::World world({canvas, &audio, &files}, o.seed);
+    ShownOrNot shown(*canvas);
+    eng::World world({&shown, &audio, &files}, o.seed);
     if (!world.enter_room(start_room())) return 1;
     long long ran = 0;
     for (; ran < o.frames && !world.end_requested(); ++ran) {
@@ -172,7 +221,7 @@ int run_headless(const Options& o) {
         // Only the last frame needs rendering for real; the ones before it still run their draw
         // events (the game keeps some of its state there), into the null canvas, so that a run with a
         // screenshot plays exactly as one without.
-        world.set_canvas(ran == o.frames - 1 ? canvas : &null_canvas);
+        shown.shown = ran == o.frames - 1 || !display;
         world.tick(true);
     }
     // The dump first: it tells where a run that the game itself ended stopped.
@@ -205,12 +254,10 @@ int run_window(const Options& o) {
     const uint64_t seed =
         o.seed_given ? o.seed
                      : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    eng::World world({&display->canvas(), audio.get(), &files}, seed);
+    // Catch-up frames are not shown, but their draw events run all the same.
+    ShownOrNot shown(display->canvas());
+    eng::World world({&shown, audio.get(), &files}, seed);
     if (!world.enter_room(start_room())) return 1;
-    // Catch-up frames are not shown, but their draw events run all the same (the game keeps some of
-    // its state there): into a canvas that draws nothing.
-    eng::NullCanvas catch_up_canvas;
-    catch_up_canvas.keep_ops = false;
 
     // Fixed 60 Hz logic; after a stall at most a few frames are caught up, then time is let go.
     using clock = std::chrono::steady_clock;
@@ -225,7 +272,7 @@ int run_window(const Options& o) {
             ++frames;
             next += step;
             const bool last = !(now >= next && frames < max_catch_up);
-            world.set_canvas(last ? &display->canvas() : &catch_up_canvas);
+            shown.shown = last;
             world.tick(true);  // shown once, on the last frame of the batch
             if (last) display->present();
         }
