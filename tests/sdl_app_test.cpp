@@ -1,5 +1,6 @@
 // The app as a person or a tool drives it from the command line: what each way of calling it gives,
 // and what it says when the call is wrong.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -185,4 +186,32 @@ TEST(App, AGameThatEndsEarlyHasNoScreenshot) {
     EXPECT_EQ(j.at("frame"), 12);
     // Without a screenshot the same run is a success.
     EXPECT_EQ(run_app("--headless --frames 60 --script quit.txt --data-dir data", f.dir).code, 0);
+}
+
+// Fonts come from the renderer whichever frame asks for them: the game room, entered long before the
+// one frame that is rendered, draws its letter-font texts in the screenshot (here the toast of a key
+// tapped with no hero in the party, orange on its dark panel).
+TEST(App, AScreenshotShowsTheLetterFontOfARoomEnteredEarlier) {
+    Folder f;
+    // The title's start, the camp's three tutorial pages, the way to the gate and its two pages, then
+    // key 1 tapped twice.
+    f.put("toast.txt",
+          "70 tap 272 560\n202 tap 272 300\n224 tap 272 300\n246 tap 272 300\n300 tap 38 330\n"
+          "400 tap 272 300\n422 tap 272 300\n460 tap 444 300\n480 tap 444 300\n");
+    const AppRun r =
+        run_app("--headless --frames 490 --script toast.txt --data-dir data --screenshot t.png", f.dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    SDL_Surface* raw = IMG_Load((f.dir + "/t.png").c_str());
+    ASSERT_TRUE(raw);
+    SDL_Surface* px = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_TRUE(px);
+    int orange = 0;
+    for (int y = 325; y < 350; ++y)
+        for (int x = 128; x < 300; ++x) {
+            const auto* p = static_cast<const uint8_t*>(px->pixels) + y * px->pitch + x * 3;
+            orange += p[0] > 180 && p[1] > 100 && p[1] < 200 && p[2] < 120;
+        }
+    SDL_FreeSurface(px);
+    EXPECT_GT(orange, 40) << "the toast's text \"请先创建一个角色\" is drawn";
 }
