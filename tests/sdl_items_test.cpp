@@ -24,20 +24,18 @@
 #include "runs/run_ui.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "tests/sdl_screens.h"
 #include "tests/sim.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using screens::Rgb;
 
 // The game room with a hero; `scene` sets the frame up, which is rendered to `file` and handed to
 // `look` as RGB pixels.
-void shoot(const char* file, const std::function<void(eng::World&)>& scene,
-           const std::function<void(eng::World&, const std::function<Rgb(int, int)>&)>& look) {
+void shoot(const char* file, const std::function<void(eng::World&)>& scene, const screens::Look& look) {
     std::string err;
     auto display = eng::sdl::Display::open_offscreen(err);
     ASSERT_TRUE(display) << err;
@@ -52,18 +50,7 @@ void shoot(const char* file, const std::function<void(eng::World&)>& scene,
         w.tick(false);
         scene(w);
         w.tick(true);
-        const fs::path out = fs::path(FIVEROWS_TEST_OUT) / file;
-        fs::create_directories(out.parent_path());
-        ASSERT_TRUE(display->save_png(out.string()));
-        SDL_Surface* raw = IMG_Load(out.string().c_str());
-        ASSERT_TRUE(raw);
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(raw);
-        look(w, [&](int x, int y) {
-            const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 3;
-            return Rgb{p[0], p[1], p[2]};
-        });
-        SDL_FreeSurface(s);
+        screens::save_and_look(*display, w, file, look);
     }
     display.reset();
     eng::sdl::close_painter_fonts();

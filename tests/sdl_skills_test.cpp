@@ -21,8 +21,11 @@
 #include "skills/bats.h"
 #include "skills/skill_buttons.h"
 #include "skills/skill_passives.h"
+#include "tests/sdl_screens.h"
 
 namespace fs = std::filesystem;
+using screens::out_dir;
+using screens::Shot;
 
 namespace {
 
@@ -38,56 +41,8 @@ public:
 };
 REGISTER_OBJECT(skill_shot_enemy)
 
-struct Shot {
-    SDL_Surface* s = nullptr;
-    explicit Shot(const fs::path& p) {
-        SDL_Surface* raw = IMG_Load(p.string().c_str());
-        if (raw) s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(raw);
-    }
-    ~Shot() { SDL_FreeSurface(s); }
-    int off(int x, int y, int col) const {
-        const Uint32 px = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-        const int r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
-        return std::abs(r - eng::color_r(col)) + std::abs(g - eng::color_g(col)) +
-               std::abs(b - eng::color_b(col));
-    }
-    int count(int x1, int y1, int x2, int y2, int col, int tol) const {
-        int n = 0;
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x) n += off(x, y, col) <= tol;
-        return n;
-    }
-};
-
-fs::path out_dir() {
-    fs::path p = FIVEROWS_TEST_OUT;
-    fs::create_directories(p);
-    return p;
-}
-
-struct Scene {
-    std::unique_ptr<eng::sdl::Display> d;
-    eng::NullAudio audio;
-    fs::path dir = fs::temp_directory_path() / ("fiverows-skills-" + std::to_string(::getpid()));
-    eng::Files files{dir.string()};
-    std::unique_ptr<eng::World> w;
-    Scene() {
-        std::string err;
-        d = eng::sdl::Display::open_offscreen(err);
-        if (!d) return;
-        w = std::make_unique<eng::World>(eng::Services{&d->canvas(), &audio, &files}, 1);
-        EXPECT_TRUE(w->enter_room("game"));
-        w->destroy_all<first_game_father>();
-        w->destroy_all<party_row_button>();
-        w->destroy_all<Player_icon_father>();
-        w->tick();
-    }
-    ~Scene() {
-        w.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+struct Scene : screens::GameRoom {
+    Scene() : GameRoom("skills") {}
     // Five heroes with skill 1 at 3, their buttons beside them.
     void party(const int (&classes)[5]) {
         for (int row = 1; row <= 5; ++row) {
