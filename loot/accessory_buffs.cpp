@@ -25,37 +25,8 @@ double O_liliang_buff::amount(const Player_father& hero) const {
     return hero.damage * g().shipin_damage;
 }
 
-void accessory_buff_father::create() {
-    Player_father_skill_beidong::create();
-    image_xscale = image_yscale = 0.75;
-    timer = 3600;
-    buff_timer = 60;
-}
-
 void accessory_buff_father::start(Player_father& owner) {
     // Fixed at the proc: a later change of the worn accessory or of the hero's damage leaves it.
     xiaoguo = amount(owner);
     owner.*field_ += xiaoguo;
-}
-
-void accessory_buff_father::passive_step(Player_father&) {
-    timer -= 1;
-    if (timer <= 0) {
-        world().destroy(this);
-        return;
-    }
-    buff_timer = std::round(timer / 60);
-}
-
-void accessory_buff_father::finish(Player_father& owner) {
-    take_back(owner.*field_, xiaoguo);
-}
-
-void accessory_buff_father::draw() {
-    draw_self();
-    eng::TextStyle st;
-    st.font = g().num;
-    st.color = eng::c_white;
-    st.xscale = st.yscale = 0.5;
-    world().canvas().text(x + 6, y - 10, std::to_string(eng::round_whole<long long>(buff_timer)), st);
 }

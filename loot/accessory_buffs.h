@@ -7,27 +7,13 @@
 class Player_father;
 
 // An icon of the row's passive strip; made with create_passive for the hero whose proc made it.
-class accessory_buff_father : public Player_father_skill_beidong {
-    OBJECT(accessory_buff_father, Player_father_skill_beidong)
-public:
-    double timer = 3600;  // frames left; its creator sets the accessory's own length
-    FIELDS(timer)
-    void create() override;
-    void draw() override;
-
+class accessory_buff_father : public timed_buff_icon {
+    OBJECT(accessory_buff_father, timed_buff_icon)
 protected:
-    // The hero field it raises.
-    using Field = double Player_father::*;
-    accessory_buff_father(const char* sprite, Field field)
-        : Player_father_skill_beidong(sprite, 0), field_(field) {}
+    accessory_buff_father(const char* sprite, Field field) : timed_buff_icon(sprite, field) {}
     // What it adds, from the worn accessory's strength.
     virtual double amount(const Player_father& hero) const;
     void start(Player_father& owner) override;
-    void passive_step(Player_father& owner) override;
-    void finish(Player_father& owner) override;
-
-private:
-    Field field_;
 };
 
 class O_kulou_buff : public accessory_buff_father {  // critical chance

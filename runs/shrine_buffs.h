@@ -4,25 +4,16 @@
 // is an icon of its hero's passive strip, made with create_passive for that hero.
 #include "skills/skill_passives.h"
 
-class shrine_buff_father : public Player_father_skill_beidong {
-    OBJECT(shrine_buff_father, Player_father_skill_beidong)
-public:
-    double timer = 3600;  // frames left
-    FIELDS(timer)
-    void create() override;
-    void draw() override;
-
+class shrine_buff_father : public timed_buff_icon {
+    OBJECT(shrine_buff_father, timed_buff_icon)
 protected:
-    using Field = double Player_father::*;
     // The icon's picture, the buff field it raises, the hero value it takes a share of, and that share.
     shrine_buff_father(const char* sprite, Field buff, Field from, double share)
-        : Player_father_skill_beidong(sprite, 0), buff_(buff), from_(from), share_(share) {}
+        : timed_buff_icon(sprite, buff), from_(from), share_(share) {}
     void start(Player_father& owner) override;
-    void passive_step(Player_father& owner) override;
-    void finish(Player_father& owner) override;
 
 private:
-    Field buff_, from_;
+    Field from_;
     double share_;
 };
 

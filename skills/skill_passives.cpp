@@ -17,6 +17,7 @@
 #include "skills/skill_scripts.h"
 
 REGISTER_FAMILY(Player_father_skill_beidong)
+REGISTER_FAMILY(timed_buff_icon)
 REGISTER_FAMILY(passive_stat)
 REGISTER_FAMILY(passive_aura)
 REGISTER_FAMILY(passive_heals)
@@ -475,4 +476,33 @@ void anmu_skill2::passive_step(Player_father& owner) {
     double bx = 0, by = 0;
     bat_place(w, bx, by);
     summon_bat(w, bx, by, atk_spd, atk_dmg * 0.7, atk_critical, 420);
+}
+
+void timed_buff_icon::create() {
+    Player_father_skill_beidong::create();
+    image_xscale = image_yscale = 0.75;
+    timer = 3600;
+    buff_timer = std::round(timer / 60);
+}
+
+void timed_buff_icon::passive_step(Player_father&) {
+    timer -= 1;
+    if (timer <= 0) {
+        world().destroy(this);
+        return;
+    }
+    buff_timer = std::round(timer / 60);
+}
+
+void timed_buff_icon::finish(Player_father& owner) {
+    take_back(owner.*field_, xiaoguo);
+}
+
+void timed_buff_icon::draw() {
+    draw_self();
+    eng::TextStyle st;
+    st.font = g().num;
+    st.color = eng::c_white;
+    st.xscale = st.yscale = 0.5;
+    world().canvas().text(x + 6, y - 10, std::to_string(eng::round_whole<long long>(buff_timer)), st);
 }

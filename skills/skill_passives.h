@@ -86,6 +86,27 @@ public:
 
 // ---- kinds ----
 
+// A timed buff in the passive strip (an accessory's proc, a shrine's blessing): it adds `xiaoguo` to
+// one hero field at its start, counts its frames down with the seconds shown over it, and gives exactly
+// that back at its end. Its maker may set `timer` to its own length.
+class timed_buff_icon : public Player_father_skill_beidong {
+    OBJECT(timed_buff_icon, Player_father_skill_beidong)
+public:
+    double timer = 3600;  // frames left
+    FIELDS(timer)
+
+    void create() override;
+    void draw() override;
+
+protected:
+    using Field = double Player_father::*;
+    timed_buff_icon(const char* sprite, Field field)
+        : Player_father_skill_beidong(sprite, 0), field_(field) {}
+    void passive_step(Player_father& owner) override;
+    void finish(Player_father& owner) override;
+    Field field_;  // the hero field it raises
+};
+
 // A bonus to one stat of its owner, from the owner's skill level on creation.
 class passive_stat : public Player_father_skill_beidong {
     OBJECT(passive_stat, Player_father_skill_beidong)
