@@ -246,27 +246,7 @@ void BOSS_FATHER::step() {
     if (gl.player_hp <= 0) attack_timer = 0;
     enrage_check();
     face();
-    if (debuff_jiansu_timer > 0) {
-        debuff_jiansu_timer -= 1;
-        if (debuff_jiansu == 1) {
-            attack_speed *= debuff_jiansu_speed;
-            move_speed *= debuff_jiansu_speed;
-            debuff_jiansu = 0;
-        }
-        if (debuff_jiansu_timer <= 0 && debuff_jiansu_speed > 0) {
-            attack_speed /= debuff_jiansu_speed;
-            move_speed /= debuff_jiansu_speed;
-        }
-    }
-    if (debuff_poison_timer > 0) {
-        debuff_poison_time += 1;
-        if (debuff_poison_time > 60) {
-            debuff_poison_time = 0;
-            debuff_poison_timer -= 1;
-            C_Player_damage_text(*this, debuff_poison_damage, 0, 0, eng::c_black);
-            hp -= debuff_poison_damage;
-        }
-    }
+    enemy_debuffs_step(*this, attack_speed, move_speed, eng::c_black);
     const bool late = spec().cap_late;
     if (!late) {
         hp = std::min(hp, max_hp);

@@ -24,5 +24,10 @@ public:
            critical_basic, attackspd_basic)
 };
 
+// A frame of the slow and the poison that the heroes' skills put on an enemy: the slow scales the
+// enemy's attack and move speed on its first frame and undoes exactly that on its last; the poison
+// takes its damage once a second, shown in `colour`.
+void enemy_debuffs_step(enemy_father& e, double& attack_speed, double& move_speed, int colour);
+
 // The common enemy, parent of the five monster families.
 #include "enemies/enemy_xiaoguai.h"

@@ -315,28 +315,7 @@ void enemy_xiaoguai_father::step() {
         buff_attack_speed = 0;
     }
 
-    if (debuff_jiansu_timer > 0) {
-        debuff_jiansu_timer -= 1;
-        if (debuff_jiansu == 1) {
-            attack_speed *= debuff_jiansu_speed;
-            move_speed *= debuff_jiansu_speed;
-            debuff_jiansu = 0;
-        }
-        if (debuff_jiansu_timer <= 0 && debuff_jiansu_speed > 0) {
-            attack_speed /= debuff_jiansu_speed;
-            move_speed /= debuff_jiansu_speed;
-        }
-    }
-
-    if (debuff_poison_timer > 0) {
-        debuff_poison_time += 1;
-        if (debuff_poison_time > 60) {
-            debuff_poison_time = 0;
-            debuff_poison_timer -= 1;
-            C_Player_damage_text(*this, debuff_poison_damage, 0, 0, 0);
-            hp -= debuff_poison_damage;
-        }
-    }
+    enemy_debuffs_step(*this, attack_speed, move_speed, 0);
 
     if (image_blend == eng::c_red) {
         hurt_timer -= 1;
@@ -404,19 +383,7 @@ void enemy_xiaoguai_father::step() {
 
 void enemy_xiaoguai_father::collision(eng::Instance& other) {
     eng::Random& r = world().rng();
-    if (other.is_a<wall_left>()) {
-        x += 2;
-        move_dir = static_cast<double>(r.irandom(-89, 89));
-    } else if (other.is_a<wall_right>()) {
-        x -= 2;
-        move_dir = static_cast<double>(r.irandom(91, 269));
-    } else if (other.is_a<wall_top>()) {
-        y += 2;
-        move_dir = static_cast<double>(r.irandom(181, 359));
-    } else if (other.is_a<wall_bottom>()) {
-        y -= 2;
-        move_dir = static_cast<double>(r.irandom(1, 179));
-    }
+    turn_from_wall(*this, move_dir, other, r);
 }
 
 void enemy_xiaoguai_father::tap() {

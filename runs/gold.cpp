@@ -102,19 +102,7 @@ void O_enemy_gold::collision(eng::Instance& other) {
             throw_coin(w, r.irandom(1, 8) <= 4 ? GoldCoin::Copper : GoldCoin::Silver, x, y);
         return;
     }
-    if (other.is_a<wall_left>()) {
-        x += 2;
-        move_dir = static_cast<double>(r.irandom(-89, 89));
-    } else if (other.is_a<wall_right>()) {
-        x -= 2;
-        move_dir = static_cast<double>(r.irandom(91, 269));
-    } else if (other.is_a<wall_top>()) {
-        y += 2;
-        move_dir = static_cast<double>(r.irandom(181, 359));
-    } else if (other.is_a<wall_bottom>()) {
-        y -= 2;
-        move_dir = static_cast<double>(r.irandom(1, 179));
-    }
+    turn_from_wall(*this, move_dir, other, r);
 }
 
 void O_enemy_gold::tap() {
