@@ -19,9 +19,9 @@ REGISTER_OBJECT(O_bg1_4_effect)
 REGISTER_OBJECT(O_bg1_5)
 REGISTER_OBJECT(O_bg1_6)
 
-const BossSpec& enemy_1_boss::spec() const {
-    static const BossSpec s = [] {
-        BossSpec b;
+const BossProfile& enemy_1_boss::profile() const {
+    static const BossProfile s = [] {
+        BossProfile b;
         b.scale = 2;
         b.first_cast = 600;
         b.after_cast = 360;

@@ -18,7 +18,7 @@ public:
     FIELDS(enemy_num, enemy_maxnum, zhaohuan_cd, ziyu_num, zhiliao_value, ziyu_cd, xuanyun_timer,
            bskill_zhaohuan, bskill_ziyu, bskill_xuanyun)
 
-    const BossSpec& spec() const override;
+    const BossProfile& profile() const override;
     void create() override;
 
 protected:

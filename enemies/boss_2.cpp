@@ -24,9 +24,9 @@ int egg_sprite(double state) {
 }
 }  // namespace
 
-const BossSpec& enemy_2_boss::spec() const {
-    static const BossSpec s = [] {
-        BossSpec b;
+const BossProfile& enemy_2_boss::profile() const {
+    static const BossProfile s = [] {
+        BossProfile b;
         b.scale = 2.5;
         b.first_cast = 360;
         b.after_cast = 360;

@@ -16,7 +16,7 @@ public:
     FIELDS(fuhuo_num, fuhuo_num_max, dadan_num, dadan_num_max, fuhuo_cd, jinhua_cd, bskill_fuhuo,
            bskill_jinhua, canskill_dapo, bskill_wudi)
 
-    const BossSpec& spec() const override;
+    const BossProfile& profile() const override;
     void create() override;
 
 protected:

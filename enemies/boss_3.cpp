@@ -40,9 +40,9 @@ void heal_with_glow(eng::World& w, enemy_father& e, double share) {
 
 }  // namespace
 
-const BossSpec& enemy_3_boss::spec() const {
-    static const BossSpec s = [] {
-        BossSpec b;
+const BossProfile& enemy_3_boss::profile() const {
+    static const BossProfile s = [] {
+        BossProfile b;
         b.scale = 4;
         b.first_cast = 360;
         b.after_cast = 360;

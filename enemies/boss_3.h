@@ -14,7 +14,7 @@ public:
     double bskill_fantan = 0;
     FIELDS(skill_choice, bullet_dir, fantan_timer, bskill_fantan)
 
-    const BossSpec& spec() const override;
+    const BossProfile& profile() const override;
     void create() override;
     void destroy() override;
 

@@ -25,8 +25,8 @@ REGISTER_OBJECT(boss_4_detonation)
 
 namespace {
 
-BossSpec pair_spec(const char* shout, const char* walk, const char* attack) {
-    BossSpec b;
+BossProfile pair_profile(const char* shout, const char* walk, const char* attack) {
+    BossProfile b;
     b.scale = 3;
     b.first_cast = 360;
     b.after_cast = 360;
@@ -84,8 +84,9 @@ void pair_panel(BOSS_FATHER& b, const PanelPlace& p) {
 
 // ---- the soul caller ----
 
-const BossSpec& enemy_4_boss::spec() const {
-    static const BossSpec s = pair_spec("boss_4_attack_huo", "s_enemy_41_boss", "s_enemy_41_boss_attack");
+const BossProfile& enemy_4_boss::profile() const {
+    static const BossProfile s =
+        pair_profile("boss_4_attack_huo", "s_enemy_41_boss", "s_enemy_41_boss_attack");
     return s;
 }
 
@@ -190,8 +191,9 @@ void enemy_4_boss::face() {
 
 // ---- the soul master ----
 
-const BossSpec& enemy_4_boss_2::spec() const {
-    static const BossSpec s = pair_spec("boss_4_attack_bing", "s_enemy_42_boss", "s_enemy_42_boss_attack");
+const BossProfile& enemy_4_boss_2::profile() const {
+    static const BossProfile s =
+        pair_profile("boss_4_attack_bing", "s_enemy_42_boss", "s_enemy_42_boss_attack");
     return s;
 }
 

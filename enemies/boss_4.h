@@ -15,7 +15,7 @@ public:
     double skill_choice = 1;  // drawn at the end of each attack: picks when both casts are ready
     FIELDS(baihun_cd, lanhun_cd, bskill_baihun, bskill_lanhun, hun_num, skill_choice)
 
-    const BossSpec& spec() const override;
+    const BossProfile& profile() const override;
     void create() override;
 
 protected:
@@ -42,7 +42,7 @@ public:
     double skill_choice = 1;
     FIELDS(yinbao_cd, fuhuo_cd, bskill_yinbao, bskill_fuhuo, fuhuo_num, skill_choice)
 
-    const BossSpec& spec() const override;
+    const BossProfile& profile() const override;
     void create() override;
 
 protected:

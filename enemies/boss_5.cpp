@@ -96,9 +96,9 @@ double* fire_counter(Globals& g, int colour) {
     }
 }
 
-const BossSpec& enemy_5_boss::spec() const {
-    static const BossSpec s = [] {
-        BossSpec b;
+const BossProfile& enemy_5_boss::profile() const {
+    static const BossProfile s = [] {
+        BossProfile b;
         b.scale = 3.5;
         b.first_cast = 180;
         b.after_cast = 180;

@@ -26,7 +26,7 @@ public:
     FIELDS(fire_5, fire_4, fire_1, fire_3, fire_2, fire_skill, bluefire, greenfire, yellowfire, pinkfire,
            grayfire, redfire, bskill_jiasu, spd_buff_timer, fenshen, fenshen_num, fenshen_timer, cast_picked)
 
-    const BossSpec& spec() const override;
+    const BossProfile& profile() const override;
     void create() override;
     void draw() override;
     void destroy() override;

@@ -129,7 +129,7 @@ void enemyskill_wudi_boss(BOSS_FATHER& self) {
 void BOSS_FATHER::create() {
     eng::World& w = world();
     Globals& gl = g();
-    const BossSpec& s = spec();
+    const BossProfile& s = profile();
     sound_stop(w, "jingbao_boss");
     depth = -1;
     gl.can_open_box = 1;
@@ -230,7 +230,7 @@ void BOSS_FATHER::step() {
             hit_cansound = 1;
         } else if (skill_timer > 0) {
             if (hit_cansound == 1) {
-                sound_play(w, spec().attack_shout);
+                sound_play(w, profile().attack_shout);
                 hit_cansound = 0;
             }
             boss_state = 1;
@@ -247,7 +247,7 @@ void BOSS_FATHER::step() {
     enrage_check();
     face();
     enemy_debuffs_step(*this, attack_speed, move_speed, eng::c_black);
-    const bool late = spec().cap_late;
+    const bool late = profile().cap_late;
     if (!late) {
         hp = std::min(hp, max_hp);
         readiness();
@@ -288,7 +288,7 @@ void BOSS_FATHER::animation_end() {
     } else if (boss_state == 2) {
         boss_state = 0;
         can_speak = 1;
-        skill_timer = spec().after_cast;
+        skill_timer = profile().after_cast;
         attack_timer = 0;
         cast_effect();
     }
@@ -302,14 +302,14 @@ void BOSS_FATHER::cast_show(int cast_sprite, int bar_sprite, const std::string& 
     skill_bar = bar_sprite;
     if (can_speak == 1) {
         sound_play(world(), sound);
-        if (auto* t = world().create<TEXT>(x + spec().caption_dx, y + spec().caption_dy))
+        if (auto* t = world().create<TEXT>(x + profile().caption_dx, y + profile().caption_dy))
             t->text_letter = caption;
         can_speak = 0;
     }
 }
 
 void BOSS_FATHER::draw_enrage_aura() {
-    const BossSpec& s = spec();
+    const BossProfile& s = profile();
     world().canvas().sprite(eng::spr("enemy_buff_atk"), clock_frame<speed_13>(world()), x + s.aura_dx,
                             y + s.aura_dy, s.aura_scale, s.aura_scale);
 }
@@ -320,7 +320,7 @@ void BOSS_FATHER::draw_cast_bar() {
 }
 
 void BOSS_FATHER::draw_daduan_badge() {
-    world().canvas().sprite(eng::spr("S_ui_daduan"), 0, x, y + spec().badge_dy, 1.5, 1.5);
+    world().canvas().sprite(eng::spr("S_ui_daduan"), 0, x, y + profile().badge_dy, 1.5, 1.5);
 }
 
 void BOSS_FATHER::draw() {
@@ -328,7 +328,7 @@ void BOSS_FATHER::draw() {
     if (kuangbao_buff == 1) draw_enrage_aura();
     draw_self();
     if (huifu == 1) {
-        const BossSpec& s = spec();
+        const BossProfile& s = profile();
         w.canvas().sprite(eng::spr("skill_enemy_zhiliao"), clock_frame<speed_34>(w), x + s.regen_dx,
                           y + s.regen_dy, 3, 3);
     }

@@ -7,7 +7,7 @@
 #include "enemies/enemy_father.h"
 
 // The fixed numbers of one boss.
-struct BossSpec {
+struct BossProfile {
     double scale = 2;
     double first_cast = 360;  // cast clock at creation
     double after_cast = 360;  // cast clock after each cast
@@ -51,7 +51,7 @@ public:
            buff_minatk, buff_maxatk, buff_damage, buff_critical, buff_attack_speed, huifu, huifu_timer,
            can_kuangbao, kuangbao_buff, hit_cansound, can_speak, skill_bar, bei_daduan, wudi_timer, killed)
 
-    virtual const BossSpec& spec() const = 0;
+    virtual const BossProfile& profile() const = 0;
 
     void create() override;
     void step() override;
