@@ -2,6 +2,7 @@
 
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "heroes/player_records.h"
 #include "shell/clocks.h"
 #include "shell/globals.h"
 #include "shell/sound.h"
@@ -145,7 +146,7 @@ void tz_bg6::create() {
 // save, so the disk is asked when the button is made and once a second after, not every frame.
 void tz_bg6::step() {
     if (!looked_ || world().frame() % eng::frames_per_second == 0) {
-        saved_ = world().files().exists("player1_save");
+        saved_ = world().files().exists(player_record_files[0]);
         looked_ = true;
     }
     sprite_index = eng::spr(saved_ ? "tzbg_6_1" : "tzbg_6");
