@@ -23,38 +23,16 @@
 #include "runs/keys.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "tests/sdl_screens.h"
 #include "tests/sim.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-class Shot {
-public:
-    explicit Shot(const fs::path& p) {
-        SDL_Surface* raw = IMG_Load(p.string().c_str());
-        if (raw) s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(raw);
-    }
-    ~Shot() { SDL_FreeSurface(s_); }
-    bool ok() const { return s_ != nullptr; }
-    Rgb at(int x, int y) const {
-        const Uint8* p = static_cast<const Uint8*>(s_->pixels) + y * s_->pitch + x * 3;
-        return {p[0], p[1], p[2]};
-    }
-
-private:
-    SDL_Surface* s_ = nullptr;
-};
-
-fs::path out_dir() {
-    fs::path p = FIVEROWS_TEST_OUT;
-    fs::create_directories(p);
-    return p;
-}
+using screens::Rgb;
+using Shot = screens::RgbShot;
+using screens::out_dir;
 
 }  // namespace
 

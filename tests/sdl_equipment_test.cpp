@@ -30,6 +30,7 @@
 #include "runs/keys.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "tests/sdl_screens.h"
 #include "tests/sim.h"
 
 namespace fs = std::filesystem;
@@ -48,36 +49,8 @@ REGISTER_OBJECT(t_equip_hero)
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-class Shot {
-public:
-    explicit Shot(const fs::path& p) {
-        SDL_Surface* raw = IMG_Load(p.string().c_str());
-        if (raw) s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(raw);
-    }
-    ~Shot() { SDL_FreeSurface(s_); }
-    bool ok() const { return s_ != nullptr; }
-    Rgb at(int x, int y) const {
-        const Uint8* p = static_cast<const Uint8*>(s_->pixels) + y * s_->pitch + x * 3;
-        return {p[0], p[1], p[2]};
-    }
-    int count(int x1, int y1, int x2, int y2, Rgb c, int tol) const {
-        int n = 0;
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x) {
-                Rgb p = at(x, y);
-                n += std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol;
-            }
-        return n;
-    }
-
-private:
-    SDL_Surface* s_ = nullptr;
-};
+using screens::Rgb;
+using Shot = screens::RgbShot;
 
 // The tooltip's dark plum panel, and the parchment of the bag.
 const Rgb tooltip_dark{38, 30, 46};

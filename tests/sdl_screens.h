@@ -83,6 +83,37 @@ inline void save_and_look(eng::sdl::Display& display, eng::World& w, const char*
     SDL_FreeSurface(s);
 }
 
+// A rendered PNG read back as RGB, probed channel by channel.
+class RgbShot {
+public:
+    explicit RgbShot(const fs::path& p) {
+        SDL_Surface* raw = IMG_Load(p.string().c_str());
+        if (raw) s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(raw);
+    }
+    ~RgbShot() { SDL_FreeSurface(s_); }
+    RgbShot(const RgbShot&) = delete;
+    RgbShot& operator=(const RgbShot&) = delete;
+    bool ok() const { return s_ != nullptr; }
+    Rgb at(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(s_->pixels) + y * s_->pitch + x * 3;
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels in the box with every channel within `tol` of the colour.
+    int count(int x1, int y1, int x2, int y2, Rgb c, int tol) const {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) {
+                Rgb p = at(x, y);
+                n += std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol;
+            }
+        return n;
+    }
+
+private:
+    SDL_Surface* s_ = nullptr;
+};
+
 // The game room on the offscreen renderer, in a data folder of its own named by `tag`.
 struct GameRoom {
     std::unique_ptr<eng::sdl::Display> d;
