@@ -22,35 +22,15 @@
 #include "runs/keys.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "tests/fight_fixture.h"
 #include "tests/sim.h"
 
 namespace {
 
-// Still in play: asked through its id, since a removed instance is freed at the end of its frame.
-bool in_play(sim::Sim& s, eng::InstanceRef r) {
-    return r.get_any(s.world) != nullptr;
-}
+using fight::in_play;
 
-struct AffixRun {
-    sim::Sim s;
-    Globals& g;
-    explicit AffixRun(uint64_t seed = 1) : s(seed), g(s.world.g()) {
-        EXPECT_TRUE(s.world.enter_room("game"));
-        s.world.destroy_all<first_game_father>();
-        g.zhandou_restart = 1;
-        g.key_level = 10;
-        g.boss_nandu = 1;
-        // The pool's maximum follows the party's shares; a bonus holds it up without heroes.
-        g.player_hp_buff = 1e9;
-        g.player_hp = g.player_max_hp = 1e9;
-        // A run of dungeon 1: its key is the one still active.
-        s.world.deactivate<O_key_father>();
-        s.world.activate<O_key_1>();
-    }
-    template <class T>
-    T* make(double x = 272, double y = 440) {
-        return s.world.create<T>(x, y);
-    }
+struct AffixRun : fight::Fight {
+    using Fight::Fight;
     // A normal monster (grade 0) standing still with its attacks held back.
     template <class T>
     T* still(double x = 272, double y = 440) {
@@ -71,12 +51,6 @@ struct AffixRun {
         int k = 1;
         for (int a : affixes) c->slot(k++) = a;
         return c;
-    }
-    // A level-1 warrior on a party row.
-    Player_father* hero(int row) {
-        auto* h = make<player_zhanshi>(10, 701 + 64 * (row - 1));
-        h->date = row;
-        return h;
     }
 };
 
