@@ -18,6 +18,7 @@
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "shell/saves.h"
+#include "tests/bag_room.h"
 #include "tests/sim.h"
 
 // A hero of any class for the slots to serve until the row heroes are in the game.
@@ -28,24 +29,8 @@ REGISTER_OBJECT(test_hero)
 
 namespace {
 
-struct Room : sim::Sim {
-    explicit Room(uint64_t seed = 1, std::string dir = sim::temp_dir()) : sim::Sim(seed, std::move(dir)) {
-        EXPECT_TRUE(world.enter_room("game"));
-        run(1);
-        world.destroy_all<first_game_father>();
-        run(1);
-    }
-    Globals& gl() { return world.g(); }
-    std::vector<O_ui_bag*> cells() {
-        std::vector<O_ui_bag*> out;
-        world.each<O_ui_bag>([&](O_ui_bag& c) { out.push_back(&c); });
-        return out;
-    }
-    void open_bag() {
-        tap(510, 856);
-        run(40);
-        ASSERT_EQ(first<O_bag>()->x, bag_open_x);
-    }
+struct Room : bag_room::BagRoom {
+    using BagRoom::BagRoom;
     // Past the load grace, when wrong pieces on slots are sent back.
     void settle() { run(125); }
     template <class T = O_equip_cloth>

@@ -24,6 +24,7 @@
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "shell/saves.h"
+#include "tests/bag_room.h"
 #include "tests/sim.h"
 
 // A common monster that stands still and does nothing, for the potion skills to find.
@@ -42,24 +43,8 @@ REGISTER_OBJECT(test_monster)
 
 namespace {
 
-struct Room : sim::Sim {
-    explicit Room(uint64_t seed = 1, std::string dir = sim::temp_dir()) : sim::Sim(seed, std::move(dir)) {
-        EXPECT_TRUE(world.enter_room("game"));
-        run(1);
-        world.destroy_all<first_game_father>();
-        run(1);
-    }
-    Globals& gl() { return world.g(); }
-    std::vector<O_ui_bag*> cells() {
-        std::vector<O_ui_bag*> out;
-        world.each<O_ui_bag>([&](O_ui_bag& c) { out.push_back(&c); });
-        return out;
-    }
-    void open_bag() {
-        tap(510, 856);
-        run(40);
-        ASSERT_EQ(first<O_bag>()->x, bag_open_x);
-    }
+struct Room : bag_room::BagRoom {
+    using BagRoom::BagRoom;
     // A stack of n lying in bag cell i, its flight long over.
     template <class T>
     T* in_cell(int i, double n = 1) {
