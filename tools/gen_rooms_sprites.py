@@ -2,26 +2,14 @@
 """Writes assets/sprites/3200_runs_rooms.json: what the special rooms of a key run hold: the gold
 monster and its gauge, the forge master and his anvil, the shrine with its gifts, blessing icons
 and effect, and the dungeon merchant with his shelves. Run it again after changing a recipe here."""
-import json, os
+import os
+import sys
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "sprites", "3200_runs_rooms.json")
-sprites = []
-next_id = [3200]
+sys.path.insert(0, os.path.dirname(__file__))
+from sprite_table import SpriteTable  # noqa: E402
 
-
-def add(name, w, h, layers, frames=1, xo=None, yo=None, box=None, anim=None, speed=1):
-    s = {"name": name, "id": next_id[0], "frames": frames, "w": w, "h": h,
-         "xorig": w / 2 if xo is None else xo, "yorig": h / 2 if yo is None else yo}
-    next_id[0] += 1
-    if box:
-        s["box"] = box
-    if speed != 1:
-        s["speed"] = speed
-    r = {"layers": layers}
-    if anim:
-        r["anim"] = anim
-    s["recipe"] = r
-    sprites.append(s)
+table = SpriteTable("3200_runs_rooms.json", 3200)
+add = table.add
 
 
 INK = "#1b1426"
@@ -140,6 +128,4 @@ add("s_jianshang_shop", 64, 64, [
     {"shape": "ellipse", "x": 12, "y": 20, "w": 40, "h": 16, "fill": "#000000", "alpha": 0.25},
 ], frames=2, box=[4, 4, 60, 60])
 
-with open(OUT, "w", encoding="utf-8") as f:
-    f.write("[\n" + ",\n".join("  " + json.dumps(s, ensure_ascii=False) for s in sprites) + "\n]\n")
-print(OUT, len(sprites), "sprites, ids", 3200, "to", next_id[0] - 1)
+table.write()

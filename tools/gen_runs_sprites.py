@@ -2,26 +2,14 @@
 """Writes assets/sprites/3100_runs_map.json: the dungeon rooms, doors and their icons, the minimap, the
 run's gauges' extras, the victory's key effect, the affix icons and the levelling ground's pieces.
 Run it again after changing a recipe here; the JSON is what the game reads."""
-import json, os
+import os
+import sys
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "sprites", "3100_runs_map.json")
-sprites = []
-next_id = [3100]
+sys.path.insert(0, os.path.dirname(__file__))
+from sprite_table import SpriteTable  # noqa: E402
 
-
-def add(name, w, h, layers, frames=1, xo=None, yo=None, box=None, anim=None, speed=1):
-    s = {"name": name, "id": next_id[0], "frames": frames, "w": w, "h": h,
-         "xorig": w / 2 if xo is None else xo, "yorig": h / 2 if yo is None else yo}
-    next_id[0] += 1
-    if box:
-        s["box"] = box
-    if speed != 1:
-        s["speed"] = speed
-    r = {"layers": layers}
-    if anim:
-        r["anim"] = anim
-    s["recipe"] = r
-    sprites.append(s)
+table = SpriteTable("3100_runs_map.json", 3100)
+add = table.add
 
 
 # One look per dungeon in frames 0..5 (frame 4 is never shown): dungeon 1 frame 0, 2 frame 3, 3 frame 2,
@@ -212,6 +200,4 @@ add("S_ui_chat_2", 204, 58, [
     {"shape": "rrect", "x": 2, "y": 2, "w": 200, "h": 42, "radius": 12, "fill": "#fbeccb", "outline": "#7a4e2a", "ow": 2},
     {"shape": "poly", "points": [[18, 42], [34, 42], [12, 56]], "fill": "#fbeccb"}], xo=0, yo=34)
 
-with open(OUT, "w", encoding="utf-8") as f:
-    f.write("[\n" + ",\n".join("  " + json.dumps(s, ensure_ascii=False) for s in sprites) + "\n]\n")
-print(OUT, len(sprites), "sprites, ids", 3100, "to", next_id[0] - 1)
+table.write()
