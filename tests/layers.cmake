@@ -1,5 +1,6 @@
-# The layers the build holds: the engine includes no game folder, and only the SDL backends (with
-# the app, the tools and the screenshot tests) include SDL.
+# The layers the build holds: the engine includes no game folder; the game (its six folders, one
+# library) includes the engine and itself, never the app, the tools or the tests; and only the SDL
+# backends (with the app, the tools and the screenshot tests) include SDL.
 #   cmake -DROOT=<source dir> -P layers.cmake
 file(GLOB top RELATIVE ${ROOT} ${ROOT}/*)
 set(sources "")
@@ -15,6 +16,9 @@ foreach(f ${sources})
   foreach(line ${includes})
     if(f MATCHES "^engine/" AND line MATCHES "[\"<](shell|heroes|enemies|runs|loot|skills|assets|app|tools|tests)/")
       list(APPEND bad "${f}: the engine includes a game folder: ${line}")
+    endif()
+    if(f MATCHES "^(shell|heroes|enemies|runs|loot|skills)/" AND line MATCHES "[\"<](app|tools|tests)/")
+      list(APPEND bad "${f}: the game includes a program: ${line}")
     endif()
     if(line MATCHES "[\"<]SDL" AND NOT f MATCHES "^(engine/sdl/|app/|tools/|tests/sdl_)")
       list(APPEND bad "${f}: SDL outside engine/sdl/: ${line}")
