@@ -33,6 +33,9 @@ struct InstanceRef {
 
 constexpr int64_t noone = -4;
 
+template <class T>
+class Ref;
+
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
@@ -41,13 +44,19 @@ public:
     virtual void field(const char* name, bool& v) = 0;
     virtual void field(const char* name, InstanceRef& v) = 0;
     virtual void field(const char* name, std::string& v) { (void)name, (void)v; }
+    // A typed reference is saved, dumped and tweened as the plain reference it holds.
+    template <class T>
+    void field(const char* name, Ref<T>& v) {
+        field(name, v.raw());
+    }
     // Saves, the dump and the tweens carry only the kinds above: a field of any other type would
     // silently drop out of all three, so it does not compile.
     template <class T>
     void field(const char*, T&) {
-        static_assert(sizeof(T) == 0,
-                      "a named field is a double, int, bool, eng::InstanceRef or std::string; keep others "
-                      "out of FIELDS(...)");
+        static_assert(
+            sizeof(T) == 0,
+            "a named field is a double, int, bool, eng::InstanceRef, eng::Ref<T> or std::string; keep others "
+            "out of FIELDS(...)");
     }
 };
 

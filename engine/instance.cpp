@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/report.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 
 namespace eng {
+
+void report_wrong_family(const Instance& i, const ObjectType& wanted) {
+    report_fault("instance " + std::to_string(i.id()) + " is a " + i.object_name() + ", not a " +
+                 wanted.name);
+}
 
 ObjectType& Instance::static_type() {
     static ObjectType& t = []() -> ObjectType& {

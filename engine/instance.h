@@ -140,19 +140,42 @@ private:
     bool step_path();
 };
 
+// The one checked downcast: null unless the instance is a T (or one of T's children).
+template <class T>
+T* as(Instance* i) {
+    return i && i->is_a<T>() ? static_cast<T*>(i) : nullptr;
+}
+template <class T>
+const T* as(const Instance* i) {
+    return i && i->is_a<T>() ? static_cast<const T*>(i) : nullptr;
+}
+void report_wrong_family(const Instance& i, const ObjectType& wanted);
+// For a caller that cannot go on without a T (a collision handler's other, a piece it just made):
+// one that is not a T is a bug, reported like an unknown name.
+template <class T>
+T& as(Instance& i) {
+    if (!i.is_a<T>()) report_wrong_family(i, T::static_type());
+    return static_cast<T&>(i);
+}
+
+// A reference to an instance of family T: resolves to null when gone, deactivated or not a T.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(const T* t) : r_(t) {}  // NOLINT
     explicit Ref(InstanceRef r) : r_(r) {}
-    T* get(const World& w) const {
-        Instance* i = r_.get(w);
-        return i && i->is_a<T>() ? static_cast<T*>(i) : nullptr;
-    }
+    T* get(const World& w) const { return as<T>(r_.get(w)); }
+    // Also finds a deactivated instance (still null once destroyed).
+    T* get_any(const World& w) const { return as<T>(r_.get_any(w)); }
     InstanceRef ref() const { return r_; }
+    // The plain reference, for the field visitor (saves and the dump hold ids).
+    InstanceRef& raw() { return r_; }
+    int64_t id() const { return r_.id; }
     bool empty() const { return r_.empty(); }
+    explicit operator bool() const { return !empty(); }
     void clear() { r_.clear(); }
+    bool operator==(const Ref& o) const { return r_ == o.r_; }
 
 private:
     InstanceRef r_;

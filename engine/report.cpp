@@ -30,6 +30,10 @@ void report_unknown(std::string_view kind, std::string_view name, std::string_vi
         msg += " in ";
         msg += owner;
     }
+    report_fault(msg);
+}
+
+void report_fault(const std::string& msg) {
     if (hook()) {
         hook()(msg);
         return;
@@ -39,7 +43,7 @@ void report_unknown(std::string_view kind, std::string_view name, std::string_vi
     static std::set<std::string> told;
     std::lock_guard<std::mutex> lock(m);
     if (told.insert(msg).second) std::fprintf(stderr, "%s\n", msg.c_str());
-    assert(!"a name the engine does not know");
+    assert(!"a name the engine does not know, or an instance of the wrong family");
 }
 
 }  // namespace eng

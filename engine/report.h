@@ -12,6 +12,10 @@ namespace eng {
 // kind: "object", "field", "sprite", "sound", "path"; owner: whose field it is (empty otherwise).
 void report_unknown(std::string_view kind, std::string_view name, std::string_view owner = {});
 
+// Any other fault of the code that asked (an instance of the wrong family where one was required),
+// told the same way.
+void report_fault(const std::string& message);
+
 // The message of each report goes to the hook instead; an empty hook restores the default.
 // Returns the hook it replaces.
 using UnknownNameHook = std::function<void(const std::string& message)>;

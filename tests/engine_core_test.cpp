@@ -683,3 +683,42 @@ TEST(Names, EveryNameBasedCallReportsANameItDoesNotKnow) {
     EXPECT_FALSE(eng::sound_exists("no_such_sound"));
     EXPECT_TRUE(names.reports.empty());
 }
+
+namespace {
+// Holds a typed reference in its field table, as the game's objects hold their owners and targets.
+class t_holder : public Instance {
+    OBJECT(t_holder, Instance)
+public:
+    eng::Ref<t_father> owner;
+    FIELDS(owner)
+};
+REGISTER_OBJECT(t_holder)
+}  // namespace
+
+// The one checked downcast: null for another family, the instance itself for the family or a child;
+// the form for callers that require the family reports a wrong one. A typed reference resolves only
+// to its family and is read and written through the field table as the id it holds.
+TEST(Names, TheCheckedCastAndTypedReferencesKnowTheirFamily) {
+    sim::Sim s;
+    Instance* child = s.world.create<t_child>(0, 0);
+    Instance* holder = s.world.create<t_holder>(0, 0);
+    EXPECT_EQ(eng::as<t_father>(child), child);
+    EXPECT_EQ(eng::as<t_grandchild>(child), nullptr);
+    EXPECT_EQ(eng::as<t_father>(holder), nullptr);
+    EXPECT_EQ(eng::as<t_father>(static_cast<Instance*>(nullptr)), nullptr);
+    {
+        sim::ExpectUnknownNames names;
+        (void)eng::as<t_father>(*holder);
+        ASSERT_EQ(names.reports.size(), 1u);
+        EXPECT_NE(names.reports.front().find("is a t_holder, not a t_father"), std::string::npos);
+    }
+
+    auto& h = eng::as<t_holder>(*holder);
+    eng::FieldPtr f = eng::find_field(h, "owner");
+    ASSERT_EQ(f.kind, eng::FieldPtr::Ref);
+    EXPECT_TRUE(f.set(static_cast<double>(child->id())));
+    EXPECT_EQ(h.owner.get(s.world), child);
+    EXPECT_TRUE(f.set(static_cast<double>(holder->id())));  // an id of another family resolves to null
+    EXPECT_EQ(h.owner.get(s.world), nullptr);
+    EXPECT_DOUBLE_EQ(f.get(), static_cast<double>(holder->id()));
+}
