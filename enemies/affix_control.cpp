@@ -20,6 +20,18 @@ double& AffixSlots::slot(int k) {
         k, "skill_");
 }
 
+bool affix_held(const AffixSlots& self, int affix) {
+    for (int k = 1; k <= AffixSlots::slots; ++k)
+        if (self.slot(k) == affix) return true;
+    return false;
+}
+
+bool run_affix_held(eng::World& w, int affix) {
+    bool held = false;
+    w.each<BG_buff_control>([&](BG_buff_control& c) { held |= affix_held(c, affix); });
+    return held;
+}
+
 void citiao_buff_reset(AffixSlots& self) {
     for (int k = 1; k <= AffixSlots::slots; ++k)
         if (k > self.skill_num) self.slot(k) = 0;
@@ -58,11 +70,8 @@ void BG_buff_control::step() {
     if (skill_num > 0 && can_random == 1) affix_roll(*this, w.rng());
     if (g().zhandou_restart != 1) return;
     for (int n = 1; n <= 10; ++n) {
-        bool held = false;
-        for (int k = 1; k <= slots; ++k)
-            if (slot(k) == n) held = true;
         const eng::ObjectType& flag = affix_flag(n);
-        if (held && !w.exists(flag)) w.create(flag, 130 + 35 * (n - 1), 28);
+        if (affix_held(*this, n) && !w.exists(flag)) w.create(flag, 130 + 35 * (n - 1), 28);
     }
 }
 

@@ -22,6 +22,8 @@ struct AffixSlots {
     double slot(int k) const { return const_cast<AffixSlots*>(this)->slot(k); }
 };
 
+// Whether one of the slots holds affix number `affix`.
+bool affix_held(const AffixSlots& self, int affix);
 // Empties the slots above skill_num.
 void citiao_buff_reset(AffixSlots& self);
 // Draws skill_num distinct affix numbers 1..10 into the first slots, then sets skill_num to 0.
@@ -37,6 +39,10 @@ public:
     void step() override;
     void draw() override {}
 };
+
+// Whether the run's affix set (its controller's slots) holds affix number `affix`. The set is known from
+// the run's start, while the flags come only with the controller's first step.
+bool run_affix_held(eng::World& w, int affix);
 
 // One flag object per active affix; monsters look for them when they are created. During a run the
 // flags pack left against buff_wall into the affix row, each with its icon and its name.
@@ -62,11 +68,13 @@ public:
     void draw() override {}
 };
 
-// The flourish flag: the dungeon rooms and the levelling waves bring extra monsters while it exists.
+// The flourish: the dungeon rooms of a run whose set holds it, and the levelling waves while its flag
+// exists, bring extra monsters.
+constexpr int affix_fansheng = 8;
 class buff_fansheng : public buff_father {
     OBJECT(buff_fansheng, buff_father)
 public:
-    buff_fansheng() : buff_father(8) {}
+    buff_fansheng() : buff_father(affix_fansheng) {}
 };
 
 // Brutal: elite monsters and every boss come in with raised stat multipliers.

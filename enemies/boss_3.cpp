@@ -188,9 +188,8 @@ void O_buff_fantan::collision(eng::Instance& other) {
 }
 
 void O_buff_fantan::destroy() {
-    // The boss reflects for as long as any shield stands, not only until the first one goes.
-    const double still = world().exists<O_buff_fantan>() ? 1 : 0;
-    world().each<enemy_3_boss>([&](enemy_3_boss& b) { b.fantan = still; });
+    // Every shield that goes ends the reflect, even while a later one still shows round the boss.
+    world().each<enemy_3_boss>([](enemy_3_boss& b) { b.fantan = 0; });
 }
 
 // ---- projectiles ----

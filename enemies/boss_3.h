@@ -31,7 +31,8 @@ protected:
 // The casting of boss 3 (its cast state's action).
 void boss_3_skill(enemy_3_boss& self);
 
-// The reflecting shield: boss 3 reflects every hero hit onto the party while one stands.
+// The reflecting shield: boss 3 reflects every hero hit onto the party from the moment a shield rises
+// until the next one goes.
 class O_buff_fantan : public eng::Instance {
     OBJECT(O_buff_fantan, eng::Instance)
 public:

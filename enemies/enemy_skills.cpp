@@ -142,7 +142,7 @@ void enemyskill_jili(enemy_xiaoguai_father& self) {
     const double to = self.image_scalse * 1.05;
     w.tweens().to_all(w, enemy_xiaoguai_father::static_type(), "image_xscale", to, 1, there_and_back);
     w.tweens().to_all(w, enemy_xiaoguai_father::static_type(), "image_yscale", to, 1, there_and_back);
-    // The dying monster is no longer in play for the loop, but the Part has it inspired too.
+    // The dying monster is already out of the loop below, yet it is inspired as well: it goes first.
     auto inspire = [&](enemy_xiaoguai_father& e) {
         e.min_atk += e.min_atk * 0.1;
         e.max_atk += e.max_atk * 0.1;

@@ -378,6 +378,9 @@ void enemy_xiaoguai_father::step() {
         if (canskill_du == 1 && attacked_) enemyskill_du(*this);
         if (canskill_wudi == 1) enemyskill_wudi(*this);
     }
+    // A self-heal that completes in the frame the monster fell brings it back to its feet: it is no
+    // longer dying, so it is no longer killed either, and leaving later pays nothing.
+    if (enemy_state != 3) killed_ = false;
     if (canskill_fire == 1) enemy_fire_step(*this, attacked_);
 }
 

@@ -55,7 +55,8 @@ public:
 
     // The monster's number in enemy_1 .. enemy_49.
     int monster() const { return monster_; }
-    // True once its own frame found its hit points spent: it dies as killed, whatever heals it after.
+    // True once its own frame found its hit points spent and left it dying: it dies as killed,
+    // whatever heals it after. A monster that ends that frame on its feet again is not killed.
     bool killed() const { return killed_; }
 
     void create() override;

@@ -30,10 +30,6 @@ void player_box_father::end_step() {
     }
 }
 
-void player_box_father::destroy() {
-    if (!silent_) sound_play(*this, "hurt");
-}
-
 void player_damage_box::create() {
     player_box_father::create();
     eng::Random& r = world().rng();
@@ -63,6 +59,10 @@ void player_damage_box::collision(eng::Instance& other) {
     e.image_blend = eng::c_red;
     e.hurt_timer = 15;
     w.destroy(this);
+}
+
+void player_damage_box::destroy() {
+    if (!silent_) sound_play(*this, "hurt");
 }
 
 void player_damage_box::show_number(double value) {

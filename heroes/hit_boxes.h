@@ -11,17 +11,17 @@ class player_box_father : public eng::Instance {
     OBJECT(player_box_father, eng::Instance)
 public:
     void create() override;
-    // A box that found no enemy to strike by its first collision check is gone without a sound:
-    // its enemy died first, and it must not strike whatever walks into it later.
+    // A box that found no enemy to strike by its first collision check is gone: its enemy died
+    // first, and it must not strike whatever walks into it later.
     void end_step() override;
-    void destroy() override;
 
 protected:
-    bool silent_ = false;
+    bool silent_ = false;  // gone without striking: no hurt sound
 };
 
 // Damage on the enemy it touches: none on an invincible one, 1 behind a shield wall, and the same
-// damage on the party too from a reflecting one.
+// damage on the party too from a reflecting one. Its blow plays the hurt sound as the box goes; the
+// slow and poison boxes land without a sound of their own.
 class player_damage_box : public player_box_father {
     OBJECT(player_damage_box, player_box_father)
 public:
@@ -31,6 +31,7 @@ public:
     FIELDS(damage, damage_text_col, text_x_offset, text_y_offset)
     void create() override;
     void collision(eng::Instance& other) override;
+    void destroy() override;
 
 protected:
     virtual void show_number(double value);

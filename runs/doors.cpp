@@ -1,5 +1,6 @@
 #include "runs/doors.h"
 
+#include "enemies/affix_skills.h"
 #include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
@@ -125,6 +126,8 @@ void door_father::tap() {
         r.can_door = 0;
         r.map_timer = 0;
     });
+    // The souls of the room left behind never follow the party into the next one.
+    w.destroy_all<O_bg4_5>();
 }
 
 void door_boss::draw() {

@@ -126,7 +126,10 @@ void map_father::create() {
     mini_num = 0;
     npc_num = 0;
     mini = static_cast<double>(row_.kind);
-    fansheng_num = world().exists<buff_fansheng>() ? static_cast<double>(world().rng().irandom(1, 2)) : 0;
+    // The rooms are made in the tap that starts the run, before the controller has raised its flags, so
+    // the flourish is read from the run's affix set itself.
+    fansheng_num =
+        run_affix_held(world(), affix_fansheng) ? static_cast<double>(world().rng().irandom(1, 2)) : 0;
 }
 
 void key1_enemy1_start::create() {

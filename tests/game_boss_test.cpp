@@ -859,7 +859,7 @@ TEST(Boss3, FrostFreezesEveryHeroAndTheChargedShotTakesThreeTimes) {
     }
 }
 
-TEST(Boss3, ShieldEvery1200FramesAndTheFlagFollowsTheShieldsThatStand) {
+TEST(Boss3, ShieldEvery1200FramesAndEachShieldsRemovalEndsTheReflect) {
     Boss3Fight f;
     f.b->skill_timer = 1e9;
     f.s.run(1199);
@@ -878,9 +878,15 @@ TEST(Boss3, ShieldEvery1200FramesAndTheFlagFollowsTheShieldsThatStand) {
     f.b->hp = f.b->max_hp * 0.3;
     f.s.run(200);
     EXPECT_EQ(f.s.count<O_buff_fantan>(), 2);
-    f.s.run(101);  // the first goes; the second still stands
-    EXPECT_EQ(f.s.count<O_buff_fantan>(), 1);
     EXPECT_EQ(f.b->fantan, 1);
+    f.s.run(101);  // the first goes and takes the reflect with it, though the second still shows
+    EXPECT_EQ(f.s.count<O_buff_fantan>(), 1);
+    EXPECT_EQ(f.b->fantan, 0);
+    const double party_open = f.g.player_hp;
+    hit = f.s.world.create<player_damage_box>(f.b->x, f.b->y);
+    hit->damage = 250;
+    f.s.run(1);
+    EXPECT_EQ(f.g.player_hp, party_open) << "no reflect under the second shield";
     f.s.run(200);
     EXPECT_EQ(f.s.count<O_buff_fantan>(), 0);
     EXPECT_EQ(f.b->fantan, 0);

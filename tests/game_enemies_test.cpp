@@ -16,7 +16,10 @@
 #include "heroes/hero_classes.h"
 #include "heroes/player_father.h"
 #include "heroes/player_hp.h"
+#include "loot/equipment.h"
+#include "loot/items.h"
 #include "runs/keys.h"
+#include "runs/run_ui.h"
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
@@ -356,6 +359,56 @@ TEST(EnemyDeath, KilledInItsFrameStaysKilledWhateverHealsItAfter) {
     EXPECT_FALSE(in_play(f.s, m_ref));
     EXPECT_NEAR(f.g.guaiwu_nengliang, 3, 1e-12);
     EXPECT_GT(a->Exp_min, 0);
+}
+
+TEST(EnemyDeath, ASelfHealCompletingInTheFrameOfTheFallBringsTheMonsterBack) {
+    // The poison's last tick spends its hit points in the frame in which the self-heal completes,
+    // or one frame before; the run is then left by the exit button.
+    struct Case {
+        int fall_before_heal;  // frames between the fall and the heal's last cast frame
+        bool back;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        Fight f;
+        f.make<buff_ziyu>(0, 0);
+        Player_father* a = f.hero(1);
+        enemy_6* m = f.make_grade<enemy_6>(0);
+        ASSERT_EQ(m->canskill_ziyu, 1);
+        const eng::InstanceRef m_ref = m;
+        Fight::hold(*m);
+        m->hp = 250000, m->max_hp = 1000000;  // far more than the hero's blows
+        f.s.run(149 - c.fall_before_heal);    // the cast runs at 4 a frame towards 600
+        m->debuff_poison_timer = 1, m->debuff_poison_time = 60, m->debuff_poison_damage = 500000;
+        f.s.run(1 + c.fall_before_heal);
+        f.s.run(5);
+        ASSERT_EQ(in_play(f.s, m_ref), c.back) << c.fall_before_heal;
+        if (c.back) {
+            EXPECT_EQ(m->canskill_ziyu, 0) << "the heal came";
+            EXPECT_EQ(m->enemy_state, 0);
+            EXPECT_GT(m->hp, 0);
+        }
+        const double energy = f.g.guaiwu_nengliang, exp = a->Exp_min;
+        EXPECT_EQ(energy, c.back ? 0 : 3) << c.fall_before_heal;
+        const int numbers = f.s.count<UI_EXP>();
+        // Loot thrown on the battle floor; the town shop restocks its shelves off screen as the run ends.
+        auto dropped = [&] {
+            int n = 0;
+            f.s.world.each<O_equip_father>([&](O_equip_father& e) { n += e.x >= 0 && e.y < 700; });
+            f.s.world.each<item_father>([&](item_father& e) { n += e.x >= 0 && e.y < 700; });
+            return n;
+        };
+        const int loot = dropped();
+
+        f.s.world.activate<PLAYER_UI_exit>();
+        f.s.run(1);
+        f.s.tap(*f.s.first<PLAYER_UI_exit>());
+        ASSERT_EQ(f.g.zhandou_restart, 0);
+        EXPECT_FALSE(in_play(f.s, m_ref));
+        EXPECT_EQ(f.g.guaiwu_nengliang, energy) << "nothing paid into the hub";
+        EXPECT_EQ(a->Exp_min, exp);
+        EXPECT_LE(f.s.count<UI_EXP>(), numbers);
+        EXPECT_EQ(dropped(), loot);
+    }
 }
 
 TEST(EnemyDeath, RemovedAliveGivesNothing) {

@@ -467,6 +467,42 @@ TEST(HitBoxes, ABoxWithNoEnemyLeftGoesSilently) {
     EXPECT_EQ(late->hp, 1000);
 }
 
+TEST(HitBoxes, OnlyTheDamageBoxesPlayHurt) {
+    struct Case {
+        const char* what;
+        bool normal, critical, slow, poison;
+        int hurts;
+    };
+    const Case cases[] = {
+        {"normal", true, false, false, false, 1},
+        {"critical", false, true, false, false, 1},
+        {"slow", false, false, true, false, 0},
+        {"poison", false, false, false, true, 0},
+        // A skill volley: its blow with the slow and the poison it carries, on one enemy.
+        {"blow, slow and poison", true, false, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        Room r;
+        r.run_run();
+        t_enemy* e = r.enemy(300, 300, 1000);
+        if (c.normal) hit_enemy(r.w, *e, 50, 0);
+        if (c.critical) hit_enemy_critical(r.w, *e, 80, 0);
+        if (c.slow) {
+            auto* b = r.w.create<player_jiansu_box>(e->x, e->y);
+            b->debuff_chance = 1, b->debuff_timer = 300, b->debuff_speed = 0.5;
+        }
+        if (c.poison) {
+            auto* b = r.w.create<player_poison_box>(e->x, e->y);
+            b->debuff_chance = 1, b->poison_damage = 10, b->poison_timer = 3;
+        }
+        r.s.run(1);
+        EXPECT_EQ(r.s.count<player_box_father>(), 0) << c.what;
+        EXPECT_EQ(r.s.audio.count_calls("play", "hurt"), c.hurts) << c.what;
+        EXPECT_EQ(e->debuff_jiansu_timer, c.slow ? 300 : 0) << c.what;
+        EXPECT_EQ(e->debuff_poison_timer, c.poison ? 3 : 0) << c.what;
+    }
+}
+
 TEST(HitBoxes, PoisonStacksOneTickAndATenthPerLandedBox) {
     Room r;
     t_enemy* e = r.enemy(300, 300, 1000);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "enemies/affix_control.h"
+#include "enemies/affix_skills.h"
 #include "enemies/boss_1.h"
 #include "enemies/boss_father.h"
 #include "enemies/enemy_father.h"
@@ -272,6 +273,27 @@ TEST(RunDoors, ATapScrollsEverythingOneExactStepAndClearsTheFloor) {
     }
 }
 
+TEST(RunDoors, ADoorTapTakesTheBlueSoulsOfTheRoomLeftBehind) {
+    KeyRunRoom s;
+    s.start(1);
+    s.map_from(layout(12));
+    s.run(1);
+    // The room's last monster, of the blue-soul family, falls and leaves its soul.
+    auto* m = s.world.create<run_monster_0>(300, 440);
+    m->canskill_zhiliao = 1;
+    m->hp = 0;
+    for (int i = 0; i < 40 && s.doors().empty(); ++i) s.run(1);
+    ASSERT_FALSE(s.doors().empty());
+    ASSERT_EQ(s.count<O_bg4_5>(), 1);
+    s.tap(*s.doors().front());
+    EXPECT_EQ(s.count<O_bg4_5>(), 0);
+    // Its heal, due at the soul's 180th frame, never reaches a target of the next room.
+    for (int i = 0; i < 300; ++i) {
+        s.run(1);
+        ASSERT_FALSE(s.world.exists<guihun_zhiliao_effect>()) << "frame " << i;
+    }
+}
+
 TEST(RunDoors, BossDoorOpensOnlyAtFullEnergy) {
     KeyRunRoom s;
     s.start(1);
@@ -349,6 +371,66 @@ TEST(RunRooms, MonsterRoomsSpawnTheirGroupsOnce) {
                 EXPECT_FALSE(s.world.exists<enemy_spawneffect>());
                 EXPECT_FALSE(s.world.exists<enemy_father>());
             }
+}
+
+TEST(RunRooms, AKeyHoldingTheFlourishGrowsEveryMonsterRoomOfItsRun) {
+    // At key level 91 every key holds all ten affixes; at level 1 a key holds one.
+    int with = 0, without = 0;
+    for (double level : {91.0, 1.0})
+        for (uint64_t seed = 1; seed <= 4; ++seed) {
+            KeyRunRoom s(seed);
+            s.gl().key_level = level;
+            for (int n = 1; n <= 5; ++n) s.gl().key_buff_restart(n) = 1;
+            s.run(1);
+            const bool flourish = affix_held(*key_of(s.world, 1), affix_fansheng);
+            EXPECT_TRUE(flourish || level < 91);
+            (flourish ? with : without) += 1;
+            s.start(1);
+            ASSERT_EQ(s.gl().zhandou_restart, 1);
+            std::set<double> counts;
+            for (map_father* r : s.rooms()) {
+                if (r->row().kind != RoomKind::Monster) continue;
+                counts.insert(r->fansheng_num);
+                if (flourish) {
+                    EXPECT_GE(r->fansheng_num, 1) << r->object_name();
+                    EXPECT_LE(r->fansheng_num, 2) << r->object_name();
+                } else {
+                    EXPECT_EQ(r->fansheng_num, 0) << r->object_name();
+                }
+            }
+            EXPECT_EQ(counts.size(), flourish ? 2u : 1u) << "each room rolls its own count";
+            // Into a monster room next to the start: its groups come with their flourish share.
+            s.run(20);
+            map_father* next = nullptr;
+            int dir = 0;
+            const map_father* here = s.centred();
+            ASSERT_NE(here, nullptr);
+            const eng::InstanceRef sides[] = {here->door_up, here->door_down, here->door_left,
+                                              here->door_right};
+            for (int d = 1; d <= 4 && !next; ++d) {
+                map_father* r = eng::Ref<map_father>(sides[d - 1]).get(s.world);
+                if (r && r->row().kind == RoomKind::Monster) next = r, dir = d;
+            }
+            ASSERT_NE(next, nullptr);
+            for (door_father* d : s.doors())
+                if (d->door_dir == dir) {
+                    s.tap(*d);
+                    break;
+                }
+            for (int i = 0; i < 80 && !s.world.exists<enemy_spawneffect>(); ++i) s.run(1);
+            ASSERT_TRUE(next->centred());
+            int lo = 0, hi = 0, n = 0;
+            for (const SpawnGroup& g : next->row().groups) {
+                if (g.hi < g.lo) continue;
+                lo += g.lo + g.flourish * static_cast<int>(next->fansheng_num);
+                hi += g.hi + g.flourish * static_cast<int>(next->fansheng_num);
+            }
+            for (auto [k, c] : s.spawned()) n += c;
+            EXPECT_GE(n, lo) << next->object_name();
+            EXPECT_LE(n, hi) << next->object_name();
+        }
+    EXPECT_EQ(with + without, 8);
+    EXPECT_GT(without, 0) << "a level-1 key without it";
 }
 
 TEST(RunRooms, DoorsComeOnlyOnceTheLastMonsterAndSpawnEffectAreGone) {
