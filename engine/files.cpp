@@ -247,6 +247,25 @@ bool Files::rename(const std::string& name, const std::string& to, std::string* 
     return true;
 }
 
+Files::Kind Files::kind(const std::string& name) const {
+    if (!valid_name(name)) return Kind::Missing;
+    {
+        std::unique_lock lock(m_);
+        for (const std::string& n : in_flight_)
+            if (n == name) return Kind::Regular;
+        if (pending_)
+            for (const auto& f : pending_->files)
+                if (f.first == name) return Kind::Regular;
+    }
+    struct stat st;
+    if (::lstat((dir_ + "/" + name).c_str(), &st) != 0) return Kind::Missing;
+    if (S_ISREG(st.st_mode)) return Kind::Regular;
+    if (S_ISDIR(st.st_mode)) return Kind::Folder;
+    if (S_ISFIFO(st.st_mode)) return Kind::Pipe;
+    if (S_ISLNK(st.st_mode)) return Kind::Link;
+    return Kind::Other;
+}
+
 void Files::begin_batch() {
     batching_ = true;
     batch_bad_name_ = false;

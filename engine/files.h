@@ -49,6 +49,11 @@ public:
     // Renames `name` to `to`, replacing an older `to`; false (with errno's text in `why`) when it fails.
     bool rename(const std::string& name, const std::string& to, std::string* why = nullptr);
 
+    // What stands at a name in the folder, the link itself rather than what it points to. A file of a
+    // batch still on its way to the disk is a regular file.
+    enum class Kind { Missing, Regular, Folder, Pipe, Link, Other };
+    Kind kind(const std::string& name) const;
+
     void begin_batch();
     // Hands the batch to the writer. A batch still waiting for it is dropped: the newer save has
     // everything the older one had. False when there was nothing to hand over or a name was refused;

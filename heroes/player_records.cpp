@@ -82,8 +82,8 @@ bool plausible(int field, double v, int row) {
     }
 }
 
-// The row's map from its file, or nothing (with one line on stderr) when the file lacks a record
-// field or holds one no hero could have written.
+// The row's map from its file, or nothing (with one line on stderr, the file moved aside) when the
+// file lacks a record field or holds one no hero could have written.
 std::optional<RecordMap> read_row(eng::World& w, int row) {
     const std::string name = record_file(row);
     std::optional<nlohmann::json> doc = json_load_file(w, name);
@@ -95,8 +95,9 @@ std::optional<RecordMap> read_row(eng::World& w, int row) {
             auto it = doc->find(key);
             const double v = it != doc->end() && it->is_number() ? it->get<double>() : NAN;
             if (!plausible(f, v, row)) {
-                std::cerr << "fiverows: save file \"" << name << "\" has no usable \"" << key
-                          << "\"; no hero record file is read\n";
+                report_damaged(
+                    w, name,
+                    "has no usable \"" + key + "\"; row " + std::to_string(row) + " keeps its start records");
                 return std::nullopt;
             }
             out[key] = v;
@@ -127,17 +128,23 @@ void player_save(eng::World& w) {
 }
 
 void player_load(eng::World& w) {
+    // With none of the five there this is a first start. Otherwise each row stands on its own: one
+    // lost or damaged file must not cost the other four rows their heroes' progress.
+    bool any = false;
     for (int row = 1; row <= 5; ++row)
-        if (!w.files().exists(record_file(row))) return;
-    std::optional<RecordMap> rows[5];
-    for (int row = 1; row <= 5; ++row) {
-        rows[row - 1] = read_row(w, row);
-        if (!rows[row - 1]) return;
-    }
+        any = any || w.files().kind(record_file(row)) != eng::Files::Kind::Missing;
+    if (!any) return;
     Globals& g = w.g();
     for (int row = 1; row <= 5; ++row) {
+        if (w.files().kind(record_file(row)) == eng::Files::Kind::Missing) {
+            std::cerr << "fiverows: save file \"" << record_file(row) << "\" is missing while other hero "
+                      << "record files are there; row " << row << " keeps its start records\n";
+            continue;
+        }
+        std::optional<RecordMap> read = read_row(w, row);
+        if (!read) continue;
         RecordMap& map = g.player_value(row);  // filled in place: heroes hold it by reference
         map.clear();
-        for (const auto& [key, value] : *rows[row - 1]) map[key] = value;
+        for (const auto& [key, value] : *read) map[key] = value;
     }
 }

@@ -28,8 +28,9 @@ double PLAYER_level_read(int class_id, int field, const RecordMap& map);
 // Builds the five record maps (class ids 0..19) and the five class icon tables.
 void player_create(eng::World& w);
 
-// The five hero record files "player1_save" .. "player5_save", one flat map per row. They count as
-// one: the maps are refilled in place only when all five are there and whole.
+// The five hero record files "player1_save" .. "player5_save", one flat map per row. Each row is read
+// on its own: a whole file refills its map in place, a missing or damaged one leaves the row at its
+// start records.
 extern const std::array<const char*, 5> player_record_files;
 // The text of row 1..5's record file, as player_save writes it.
 nlohmann::json player_record_json(eng::World& w, int row);

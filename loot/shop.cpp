@@ -80,6 +80,9 @@ void shop_father::step() {
             piece->refresh();
             item_value = piece->value * row_.price_factor;
         }
+    // A price with no offer under it (the equipment file lost while the shop's was whole) sells
+    // nothing: the shelf puts a new offer out instead.
+    if (can_buy == 1 && show_item == 0 && gl.zhandou_restart == 0 && !offer()) show_item = 1;
     if (show_item == 1 && gl.zhandou_restart == 0) put_out();
     if (gl.zhandou_restart == 1) show_item = 1;
 }
@@ -90,6 +93,11 @@ void shop_father::put_out() {
     if (can_buy == 1)
         if (eng::Instance* old = offer()) w.destroy(old);
     offer_.clear();
+    // Every unsold piece still hanging at this shelf goes with it, not only the one it knew: after
+    // the shop's file was lost the shelf restocks while its old offer comes back with the equipment.
+    w.each<O_equip_father>([&](O_equip_father& e) {
+        if (e.can_tap == 0 && e.gensui == number()) w.destroy(&e);
+    });
     const ObjectTable& kinds = gl.equip_list;
     auto it = kinds.find(static_cast<int>(w.rng().irandom(0, 4)));
     if (it == kinds.end() || !it->second) return;

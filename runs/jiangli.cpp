@@ -99,6 +99,8 @@ void O_jiangli::begin_step() {
 void O_jiangli::step() {
     eng::World& w = world();
     Globals& gl = g();
+    const bool first = first_step_;
+    first_step_ = false;
     O_key_father* k = its_key();
     if (!k) {
         k = key_of(w, number());
@@ -113,6 +115,10 @@ void O_jiangli::step() {
         }
         level = gl.key_level;
         shipin_level = std::ceil(gl.key_level / 10);
+        // A marker the room placed because its file was lost or damaged still finds, on its first
+        // frame, the reward the accessories brought back for its key: the player has seen that one,
+        // so it stays instead of being rolled again.
+        if (first && reward()) can_create = 0;
         // A marker that finds no reward of its own rolls one.
         if (!reward()) can_create = 1;
     } else if (gl.enemy_group != EnemyGroup::X && static_cast<int>(gl.enemy_group) == number() - 1) {

@@ -35,6 +35,7 @@ public:
 private:
     const JiangliRow& row_;
     eng::InstanceRef reward_;
+    bool first_step_ = true;
     void bind_reward();
     // Its key, deactivated or not; null once the key is gone or when the ref holds something else.
     O_key_father* its_key() const;

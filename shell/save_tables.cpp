@@ -2,6 +2,7 @@
 // names, object names and keys are the save format itself, spelled as older saves spell them.
 #include <algorithm>
 
+#include "engine/world.h"
 #include "heroes/player_records.h"
 #include "shell/saves.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 // The ranges below are what play can reach, with room to spare; nothing the game writes falls outside.
 constexpr SaveRange pos{-10000, 10000};  // room coordinates, the hub's four areas and the pages beside it
+// The counters and the bag stay in the room whatever area the hub shows; only the bag panel and its
+// cells slide out past the room's right edge while the bag is closed (the panel rests at x 676).
+constexpr SaveRange screen_x{0, eng::room_width}, screen_y{0, eng::room_height};
+constexpr SaveRange bag_x{0, 2 * eng::room_width};
 constexpr SaveRange offset{-10000, 10000};
 constexpr SaveRange scale{-12, 12};  // drawing scales, the money counter's pulse included
 constexpr SaveRange flag{0, 1, true};
@@ -17,7 +22,7 @@ constexpr SaveRange depth{-1000000, 1000000};
 constexpr SaveRange roll{0, 10};      // stat rolls of equipment
 constexpr SaveRange anim{-100, 100};  // animation and sliding speeds
 constexpr SaveRange frames{-1000000, 100000000};
-constexpr SaveRange level{0, 1000000};            // key, hero, accessory and levelling-ground levels
+constexpr SaveRange level{0, 1000000, true};      // key, hero, accessory and levelling-ground levels
 constexpr SaveRange amount{0, 1e15};              // money, diamonds, prices, worth: whole doubles stay exact
 constexpr SaveRange handle{0, 2147483647, true};  // particle systems: a slot and its reuse count
 constexpr SaveRange slot{0, 10, true};            // affix numbers and skill levels
@@ -61,7 +66,7 @@ const SnapshotTable equip{
      {"save_x", pos},
      {"save_y", pos},
      {"player_number", {0, 5, true}},
-     {"level", {0, 100}},
+     {"level", {0, 100, true}},
      {"image_level", {0, 9}},
      {"equip_pingzhi", {0, 12}},
      {"equip_nandu", {0, 2, true}},
@@ -170,8 +175,8 @@ const SnapshotTable money{
      {"image_scalse", scale},
      {"global.key_level", level},
      {"global.money", amount},
-     {"x", pos},
-     {"y", pos},
+     {"x", screen_x},
+     {"y", screen_y},
      {"global.key1_num", charges},
      {"global.key1_timer", key_timer},
      {"global.key1_second", seconds},
@@ -192,15 +197,16 @@ const SnapshotTable money{
 };
 
 const SnapshotTable blue{
-    "blue_save", "O_ui_blue", {"O_ui_blue"}, {{"x", pos}, {"y", pos}, {"global.blue", amount}}, true, 10,
+    "blue_save", "O_ui_blue", {"O_ui_blue"}, {{"x", screen_x}, {"y", screen_y}, {"global.blue", amount}},
+    true,        10,
 };
 
 const SnapshotTable bag{
     "bag_save",
     "O_bag",
     {"O_bag"},
-    {{"x", pos},
-     {"y", pos},
+    {{"x", bag_x},
+     {"y", screen_y},
      {"speed", anim},
      {"can_sound", flag},
      {"open", flag},
@@ -214,7 +220,7 @@ const SnapshotTable smallbag{
     "smallbag_save",
     "O_ui_bag",
     {"O_ui_bag"},
-    {{"x", pos}, {"y", pos}, {"image_xscale", scale}, {"image_yscale", scale}, {"can_bag", flag}},
+    {{"x", bag_x}, {"y", screen_y}, {"image_xscale", scale}, {"image_yscale", scale}, {"can_bag", flag}},
     true,
     100,
 };
@@ -223,7 +229,7 @@ const SnapshotTable lianji{
     "lianji_save",
     "O_guanka_level",
     {"O_guanka_level"},
-    {{"enemy_timer", {0, 100}},
+    {{"enemy_timer", {0, 100, true}},
      {"global.enemy_level_lianji", level},
      {"x", pos},
      {"y", pos},
@@ -251,8 +257,8 @@ const SnapshotTable trebox{
      {"global.stock_open", flag},
      {"image_speed", anim},
      {"sprite_index", sprite, SaveCheck::Sprite},
-     {"drop_num", {0, 1000}},
-     {"zhuanzhi_num", {0, 100}},
+     {"drop_num", {0, 1000, true}},
+     {"zhuanzhi_num", {0, 100, true}},
      {"can_sound", flag},
      {"image_xscale", scale},
      {"image_yscale", scale}},
@@ -266,13 +272,15 @@ const SnapshotTable jiaose{
     {"player_zhanshi", "player_kuang_zhanshi", "player_qishi", "player_sheshou", "player_hanbingsheshou",
      "player_shouliezhe", "player_cike", "player_shuangdaocike", "player_guijianshi", "player_fashi",
      "player_leidianfashi", "player_huoyanfashi", "player_mushi", "player_shenmu", "player_anmu"},
-    {{"skill_1_level", slot},
-     {"skill_2_level", slot},
-     {"skill_3_level", slot},
-     {"skill_4_level", slot},
-     {"level", level},
+    // What a hero writes into its class's record every frame is needed: a hero brought back with a
+    // start value in its place would overwrite a good record with it.
+    {{"skill_1_level", slot, SaveCheck::Required},
+     {"skill_2_level", slot, SaveCheck::Required},
+     {"skill_3_level", slot, SaveCheck::Required},
+     {"skill_4_level", slot, SaveCheck::Required},
+     {"level", {1, 1000000, true}, SaveCheck::Required},
      {"date", {1, 5, true}, SaveCheck::Required},
-     {"Exp_min", amount},
+     {"Exp_min", amount, SaveCheck::Required},
      {"sprite_index", sprite, SaveCheck::Sprite},
      {"x", pos},
      {"y", pos}},

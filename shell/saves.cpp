@@ -8,6 +8,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 #include "engine/fields.h"
@@ -23,18 +24,6 @@ namespace {
 
 // Far above any save the game makes (a full hub is some 20 KiB), far below what hurts to read.
 constexpr uint64_t kMaxSaveBytes = 4u << 20;
-
-// A damaged file is moved aside before the next save can overwrite it, so that what is left of it
-// can still be looked at or mended.
-void report_damaged(eng::World& w, const std::string& name, const std::string& why) {
-    const std::string aside = name + ".damaged";
-    std::string failed;
-    std::cerr << "fiverows: save file \"" << name << "\" " << why << "; ";
-    if (w.files().rename(name, aside, &failed))
-        std::cerr << "moved aside to " << w.files().dir() << "/" << aside << " and not read\n";
-    else
-        std::cerr << "not read (it could not be moved aside: " << failed << ")\n";
-}
 
 // Whole numbers go out without a fraction so that they come back exact; doubles keep every digit
 // they need to come back equal.
@@ -127,6 +116,69 @@ std::vector<bool> parents() {
 
 }  // namespace
 
+// A damaged file is moved aside before the next save can overwrite it, so that what is left of it
+// can still be looked at or mended. A folder in a file's place goes aside the same way, or every
+// later save would fail on it.
+void report_damaged(eng::World& w, const std::string& name, const std::string& why) {
+    const std::string aside = name + ".damaged";
+    std::string failed;
+    std::cerr << "fiverows: save file \"" << name << "\" " << why << "; ";
+    if (w.files().rename(name, aside, &failed))
+        std::cerr << "moved aside to " << w.files().dir() << "/" << aside << " and not read\n";
+    else
+        std::cerr << "not read (it could not be moved aside: " << failed << ")\n";
+}
+
+namespace {
+
+// Our writers never put a key twice into one object, and which of the two was meant cannot be told.
+// The value of a key said twice is replaced by a text, which no reader takes for a number; a list or
+// an object under such a key leaves the whole file unusable.
+struct KeysSaidTwice {
+    std::vector<std::set<std::string>> open;  // the keys of each object (and list) being read
+    bool mark_next = false;
+    bool structured = false;
+    bool operator()(int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+            case json::parse_event_t::array_start:
+                if (mark_next) structured = true;
+                mark_next = false;
+                open.emplace_back();
+                break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end:
+                if (!open.empty()) open.pop_back();
+                break;
+            case json::parse_event_t::key:
+                if (!open.empty() && parsed.is_string() &&
+                    !open.back().insert(parsed.get<std::string>()).second)
+                    mark_next = true;
+                break;
+            case json::parse_event_t::value:
+                if (mark_next) parsed = "said twice";
+                mark_next = false;
+                break;
+        }
+        return true;
+    }
+};
+
+const char* what_stands(eng::Files::Kind k) {
+    switch (k) {
+        case eng::Files::Kind::Folder:
+            return "is a folder";
+        case eng::Files::Kind::Pipe:
+            return "is a pipe";
+        case eng::Files::Kind::Link:
+            return "is a link";
+        default:
+            return "is not a regular file";
+    }
+}
+
+}  // namespace
+
 bool json_save_file(eng::World& w, const std::string& name, const json& root) {
     std::string bytes = root.dump(-1, ' ', false, json::error_handler_t::replace);
     bytes.push_back('\0');
@@ -134,6 +186,12 @@ bool json_save_file(eng::World& w, const std::string& name, const json& root) {
 }
 
 std::optional<json> json_load_file(eng::World& w, const std::string& name) {
+    // Only a regular file is read: a pipe would hold the start for good, and a link could lead out of
+    // the data folder.
+    if (const eng::Files::Kind k = w.files().kind(name); k != eng::Files::Kind::Regular) {
+        if (k != eng::Files::Kind::Missing) report_damaged(w, name, what_stands(k));
+        return std::nullopt;
+    }
     if (const std::optional<uint64_t> n = w.files().size(name); n && *n > kMaxSaveBytes) {
         report_damaged(w, name, "is larger than any save (" + std::to_string(*n) + " bytes)");
         return std::nullopt;
@@ -148,9 +206,17 @@ std::optional<json> json_load_file(eng::World& w, const std::string& name) {
         report_damaged(w, name, "has no end mark");
         return std::nullopt;
     }
-    json j = json::parse(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(end), nullptr, false);
+    KeysSaidTwice twice;
+    json j = json::parse(
+        bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(end),
+        [&twice](int depth, json::parse_event_t event, json& parsed) { return twice(depth, event, parsed); },
+        false);
     if (!j.is_object()) {
         report_damaged(w, name, "holds no JSON object");
+        return std::nullopt;
+    }
+    if (twice.structured) {
+        report_damaged(w, name, "holds a list or an object under a key that stands twice");
         return std::nullopt;
     }
     return j;
@@ -298,7 +364,6 @@ void snapshot_save(eng::World& w, const SnapshotTable& t) {
 
 void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& t) {
     const std::string file(t.file);
-    if (!w.files().exists(file)) return;
     std::optional<json> doc = json_load_file(w, file);
     if (!doc) return;
     auto root = doc->find("root");
@@ -372,7 +437,7 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
     }
 
     const std::vector<Resolved> keys = resolve(w, t);
-    size_t skipped_values = 0;
+    size_t skipped_values = 0, missing_values = 0;
     for (const auto& [el, type] : elements) {
         eng::Instance* inst = w.create(*type, cx, cy);
         if (!inst) continue;
@@ -381,15 +446,18 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
             double v;
             const Took took = take(*el, *keys[i].key, v);
             if (took == Took::Skipped) ++skipped_values;
+            // Our writer puts every key whose field the object has: one that is not there was lost.
+            if (took == Took::Missing && fields.at(i)) ++missing_values;
             if (took != Took::Taken) continue;
             // A value the field cannot hold is refused there, and the creation value stays.
             if (const eng::FieldPtr f = fields.at(i); f && !f.set(v)) ++skipped_values;
         }
     }
-    if (skipped_values || skipped_elements || kept) {
+    if (skipped_values || missing_values || skipped_elements || kept) {
         std::cerr << "fiverows: save file \"" << file << "\": skipped " << skipped_values
-                  << " values of the wrong type or out of range and " << skipped_elements
-                  << " elements naming nothing of its family";
+                  << " values of the wrong type or out of range, " << missing_values
+                  << " values missing from their element and " << skipped_elements
+                  << " elements naming nothing of its family or lacking a value it needs";
         if (kept)
             std::cerr << "; " << kept << " placed objects it does not bring back keep their placed form";
         std::cerr << "\n";

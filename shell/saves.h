@@ -14,8 +14,13 @@
 // replaced whole or, when the write fails, left as it was; false then.
 bool json_save_file(eng::World& w, const std::string& name, const nlohmann::json& root);
 // Reads a file back: the JSON object before the first zero byte. Nothing when the file is missing,
-// and nothing (with one line on stderr) when it exists but holds no such object.
+// and nothing (with one line on stderr, the file moved aside) when something else stands at its name
+// (a folder, a pipe, a link) or the file holds no such object. A key that stands twice in one object
+// comes back as a value that is no number, so that its reader skips it like any damaged value.
 std::optional<nlohmann::json> json_load_file(eng::World& w, const std::string& name);
+// One line on stderr for a save file the game cannot use, which is moved aside to "NAME.damaged" so
+// that the next save does not overwrite what is left of it.
+void report_damaged(eng::World& w, const std::string& name, const std::string& why);
 
 // ---- Snapshot files: one element per active instance of a family ----
 
@@ -30,8 +35,10 @@ struct SaveRange {
 // What a saved value must be, beyond its range, for a reader to take it.
 enum class SaveCheck {
     Any,
-    Sprite,    // the identity of a sprite the game has
-    Required,  // without it in range the element is not created at all (a hero's party row)
+    Sprite,  // the identity of a sprite the game has
+    // Without it, in range, the element is not created at all: a hero's party row, and the values a
+    // hero writes into its class's record every frame, which a start value must never overwrite.
+    Required,
 };
 
 struct SaveKey {

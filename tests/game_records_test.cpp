@@ -1,7 +1,13 @@
 // Hero progress records: the five record maps, their keys, and the five record files saved and read
-// back as one.
+// back, each on its own.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "heroes/player_records.h"
@@ -27,13 +33,15 @@ TEST(Records, AFreshRowHoldsEveryClassAtItsStart) {
     EXPECT_EQ(r.g.player3_list.at(8), &Player_icon_shouliezhe::static_type());
 }
 
-// Records of row 2 changed by hand, saved, and read into a new game room.
+// Records of every row changed by hand (row 2 most), saved, and read into a new game room.
 struct Saved {
     std::string dir;
     Saved() {
         Room a;
         a.s.owns_dir = false;
         dir = a.s.dir;
+        for (int row = 1; row <= 5; ++row)
+            PLAYER_level_replace(0, rec_level, 40 + row, a.g.player_value(row));
         PLAYER_level_replace(7, rec_level, 12, a.g.player2_value);
         PLAYER_level_replace(17, rec_exp, 3.25, a.g.player2_value);
         save_all(a.w);
@@ -55,45 +63,116 @@ TEST(Records, SavedAndReadBackKeyByKeyIntoTheSameMaps) {
     EXPECT_TRUE(s.files.exists("player1_save"));  // the title's start button shows its second look
 }
 
-TEST(Records, TheFiveFilesCountAsOne) {
+// One record file lost or damaged costs only its own row: the four others load, and the next save
+// gives their files back byte for byte; a damaged one is moved aside, never overwritten.
+TEST(Records, EachRecordFileIsReadOnItsOwn) {
+    namespace fs = std::filesystem;
     struct Case {
         const char* what;
-        const char* file;
-        std::string bytes;  // empty: the file is removed
-    } cases[] = {
-        {"one missing", "player3_save", ""},
-        {"not JSON", "player2_save", std::string("{\"00\":", 6) + '\0'},
-        {"a key missing", "player5_save", std::string("{\"00\":0}", 8) + '\0'},
-        {"a row that is not its own", "player1_save", ""},
+        int row;
+        std::function<void(const std::string& path, sim::Sim&)> damage;
+        bool moved_aside;
     };
-    for (Case& c : cases) {
+    auto bytes = [](std::string b) {
+        return [b](const std::string& path, sim::Sim&) {
+            fs::remove(path);
+            std::ofstream(path, std::ios::binary) << b;
+        };
+    };
+    // The saved file with its text edited: what a bit flip or a hand edit leaves.
+    auto edited = [](std::function<void(std::string&)> edit) {
+        return [edit](const std::string& path, sim::Sim&) {
+            std::string text;
+            {
+                std::ifstream in(path, std::ios::binary);
+                text.assign(std::istreambuf_iterator<char>(in), {});
+            }
+            edit(text);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        };
+    };
+    auto set = [&](const std::string& key, const std::string& value) {
+        return edited([key, value](std::string& text) {
+            const size_t at = text.find("\"" + key + "\":") + key.size() + 3;
+            text.replace(at, text.find_first_of(",}", at) - at, value);
+        });
+    };
+    const Case cases[] = {
+        {"one missing", 3, [](const std::string& path, sim::Sim&) { fs::remove(path); }, false},
+        {"not JSON", 2, bytes(std::string("{\"00\":", 6) + '\0'), true},
+        {"a key missing", 5, bytes(std::string("{\"00\":0}", 8) + '\0'), true},
+        {"a key twice", 4, edited([](std::string& text) { text.insert(1, "\"04\":44,"); }), true},
+        {"a row that is not its own", 1, set("05", "4"), true},
+        {"a fraction of a level", 1, set("04", "1.5"), true},
+        {"a folder", 2,
+         [](const std::string& path, sim::Sim&) {
+             fs::remove(path);
+             fs::create_directory(path);
+         },
+         true},
+        {"a pipe", 3,
+         [](const std::string& path, sim::Sim&) {
+             fs::remove(path);
+             ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+         },
+         true},
+        {"a link", 4,
+         [](const std::string& path, sim::Sim&) {
+             const std::string target = path + "_elsewhere";
+             fs::rename(path, target);
+             fs::create_symlink(target, path);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Saved saved;
+        const std::string name = player_record_files[static_cast<size_t>(c.row - 1)];
+        std::map<std::string, std::string> before;
+        for (const char* f : player_record_files) {
+            std::ifstream in(saved.dir + "/" + f, std::ios::binary);
+            before[f] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
         {
             sim::Sim s(1, saved.dir);
             s.owns_dir = false;
-            if (std::string(c.what) == "a row that is not its own") {
-                nlohmann::json j = player_record_json(s.world, 1);
-                j["05"] = 4;
-                c.bytes = j.dump() + '\0';
-            }
-            if (c.bytes.empty())
-                s.files.remove(c.file);
-            else
-                s.files.write(c.file, c.bytes);
+            c.damage(saved.dir + "/" + name, s);
         }
         testing::internal::CaptureStderr();
         sim::Sim s(1, saved.dir);
         ASSERT_TRUE(s.world.enter_room("game"));
         const std::string err = testing::internal::GetCapturedStderr();
-        // No row is read, not even those whose files are whole.
-        EXPECT_EQ(PLAYER_level_read(7, rec_level, s.world.g().player2_value), 1);
-        EXPECT_EQ(PLAYER_level_read(17, rec_exp, s.world.g().player2_value), 0);
-        EXPECT_EQ(s.world.g().player2_value.size(), 140u);
-        if (c.bytes.empty()) {
-            EXPECT_EQ(err, "");
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("\"" + name + "\""), std::string::npos) << err;
+        for (int row = 1; row <= 5; ++row) {
+            const RecordMap& m = s.world.g().player_value(row);
+            EXPECT_EQ(m.size(), 140u) << row;
+            EXPECT_EQ(PLAYER_level_read(0, rec_level, m), row == c.row ? 1 : 40 + row) << row;
         }
+        EXPECT_EQ(fs::exists(fs::symlink_status(saved.dir + "/" + name + ".damaged")), c.moved_aside);
+
+        save_all(s.world);
+        s.files.wait();
+        for (const auto& [file, b] : before) {
+            std::ifstream in(saved.dir + "/" + file, std::ios::binary);
+            const std::string now(std::istreambuf_iterator<char>(in), {});
+            if (file == name)
+                EXPECT_NE(now, b);  // the start records of its row
+            else
+                EXPECT_EQ(now, b) << file;
+        }
+        for (const eng::Files::BatchResult& r : s.files.take_results()) EXPECT_TRUE(r.ok) << r.file;
     }
+}
+
+// A first start has none of the five files, and says nothing about them.
+TEST(Records, NoRecordFileAtAllIsAFirstStart) {
+    const std::string dir = sim::temp_dir();
+    testing::internal::CaptureStderr();
+    sim::Sim s(1, dir);
+    ASSERT_TRUE(s.world.enter_room("game"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(PLAYER_level_read(0, rec_date, s.world.g().player4_value), 4);
 }
 
 TEST(Records, AHeroWritesItsClassRecordEveryFrame) {

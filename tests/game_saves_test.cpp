@@ -1,6 +1,7 @@
 // The save files: their bytes on disk, the snapshot pattern over small objects of our own, damaged
 // files in the game room, and a save that survives a restart byte for byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "engine/sprites.h"
 #include "heroes/player_father.h"
 #include "heroes/player_records.h"
+#include "loot/accessories.h"
 #include "loot/bag.h"
 #include "loot/camp_chest.h"
 #include "loot/counters.h"
@@ -85,6 +87,11 @@ const SnapshotTable things{
 
 std::string bytes_of(sim::Sim& s, const std::string& name) {
     return s.files.read(name).value_or("<missing>");
+}
+
+std::string bytes_of_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string root_file(const std::string& elements) {
@@ -516,10 +523,12 @@ TEST(GameSaves, AHeroSavedInRowOneIsBackBeforeTheRowsAreFilled) {
         dir = a.s.dir;
         sprite = a.s.world.create(hero, 0, 0)->sprite_index;
         // The second hero's row is beyond what the game has: it is not brought back at all.
-        a.s.files.write("jiaose_save",
-                        root_file("{\"obj\":\"" + hero + R"(","x":10,"y":701,"date":1,"level":4,)" +
-                                  "\"sprite_index\":" + std::to_string(sprite) + "},{\"obj\":\"" + hero +
-                                  R"(","x":300,"y":20,"date":9,"sprite_index":99999})"));
+        a.s.files.write(
+            "jiaose_save",
+            root_file("{\"obj\":\"" + hero + R"(","x":10,"y":701,"date":1,"level":4,)" +
+                      R"("skill_1_level":0,"skill_2_level":0,"skill_3_level":0,"skill_4_level":0,)" +
+                      R"("Exp_min":0,)" + "\"sprite_index\":" + std::to_string(sprite) + "},{\"obj\":\"" +
+                      hero + R"(","x":300,"y":20,"date":9,"sprite_index":99999})"));
     }
     Room b(dir);
     const eng::ObjectType& heroes = Player_father::static_type();
@@ -647,6 +656,7 @@ TEST(GameSaves, DamagedFilesOfTheHub) {
         std::string file, bytes;
         std::function<void(Room&)> check;
         std::string says;
+        std::function<void(const std::string&)> make = nullptr;  // something else in the file's place
     };
     std::string keys_but_one;
     for (int n = 1; n <= 5; ++n)
@@ -719,10 +729,38 @@ TEST(GameSaves, DamagedFilesOfTheHub) {
         {"a file larger than any save", "shop_save",
          root_file(R"({"obj":"NPC_shop","pad":")" + std::string(5 << 20, 'x') + "\"}"),
          [](Room& r) { EXPECT_EQ(r.s.count<shop_father>(), 3); }, "larger than any save"},
+        {"a bag panel above the room", "bag_save", root_file(R"({"obj":"O_bag","y":-856})"),
+         [](Room& r) { EXPECT_EQ(r.s.first<O_bag>()->y, bag_y); }, "skipped 1 values"},
+        {"a money counter beside the room", "money_save", root_file(R"({"obj":"O_ui_money","x":-400})"),
+         [](Room& r) { EXPECT_GE(r.s.first<O_ui_money>()->x, 0); }, "skipped 1 values"},
+        {"a key level with a fraction", "money_save",
+         root_file(R"({"obj":"O_ui_money","global.key_level":1.5,"level":2.5})"),
+         [](Room& r) { EXPECT_EQ(r.s.world.g().key_level, 1); }, "skipped 2 values"},
+        {"a key missing from an element", "blue_save", root_file(R"({"obj":"O_ui_blue","x":176,"y":32})"),
+         [](Room& r) { EXPECT_EQ(r.s.world.g().blue, 100); }, "1 values missing from their element"},
+        {"a key twice in an element", "blue_save",
+         root_file(R"({"obj":"O_ui_blue","x":176,"y":32,"global.blue":7,"global.blue":9})"),
+         [](Room& r) { EXPECT_EQ(r.s.world.g().blue, 100); }, "skipped 1 values"},
+        {"a hero without its experience", "jiaose_save",
+         root_file(R"({"obj":"player_zhanshi","x":10,"y":701,"date":1,"level":4,"skill_1_level":0,)"
+                   R"("skill_2_level":0,"skill_3_level":0,"skill_4_level":0})"),
+         [](Room& r) { EXPECT_EQ(r.s.count<Player_father>(), 0); }, "names nothing of its family"},
+        {"a folder", "lianji_save", "", [](Room& r) { EXPECT_EQ(r.s.count<O_guanka_level>(), 1); },
+         "is a folder; moved aside",
+         [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"a pipe", "item_save", "", [](Room&) {}, "is a pipe; moved aside",
+         [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link", "key_save", "", [](Room& r) { EXPECT_EQ(r.s.count<O_key_father>(), 5); },
+         "is a link; moved aside",
+         [](const std::string& path) {
+             std::ofstream(path + "_elsewhere") << root_file("");
+             std::filesystem::create_symlink(path + "_elsewhere", path);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string dir = folder_with({{c.file, c.bytes}});
+        const std::string dir = c.make ? sim::temp_dir() : folder_with({{c.file, c.bytes}});
+        if (c.make) c.make(dir + "/" + c.file);
         testing::internal::CaptureStderr();
         std::optional<Room> r;
         r.emplace(dir);
@@ -738,7 +776,10 @@ TEST(GameSaves, DamagedFilesOfTheHub) {
         // And the hub still saves: every file is written again, with five keys in "key_save".
         testing::internal::CaptureStderr();
         r->save_all();
+        r->s.files.wait();
         testing::internal::GetCapturedStderr();
+        for (const eng::Files::BatchResult& b : r->s.files.take_results()) EXPECT_TRUE(b.ok) << b.file;
+        EXPECT_EQ(r->s.files.kind(c.file), eng::Files::Kind::Regular);
         const std::optional<json> keys = json_load_file(r->s.world, "key_save");
         ASSERT_TRUE(keys);
         EXPECT_EQ(keys->at("root").size(), 5u);
@@ -778,12 +819,7 @@ TEST(GameSaves, AFailedSaveIsReported) {
              std::filesystem::create_directory(d);
          },
          "the data folder is not a folder"},
-        {"a save file replaced by a folder",
-         [] {
-             const std::string d = sim::temp_dir();
-             std::filesystem::create_directory(d + "/lianji_save");
-             return d;
-         },
+        {"a save file replaced by a folder while the game runs", [] { return sim::temp_dir(); },
          [](const std::string& d) { std::filesystem::remove(d + "/lianji_save"); }, "\"lianji_save\""},
         {"a path too long", [] { return sim::temp_dir() + "/" + std::string(300, 'd'); },
          [](const std::string&) {}, "cannot be made"},
@@ -792,6 +828,7 @@ TEST(GameSaves, AFailedSaveIsReported) {
         SCOPED_TRACE(c.what);
         const std::string dir = c.folder();
         Room r(dir);
+        if (c.says == "\"lianji_save\"") std::filesystem::create_directory(dir + "/lianji_save");
         testing::internal::CaptureStderr();
         for (int n = 0; n < 3; ++n) {
             r.save_all();
@@ -964,4 +1001,122 @@ TEST(GameSaves, TheWrittenTextIsTheEncodedSnapshot) {
     r.s.first<O_key_1>()->x = 1e21;
     for (const SnapshotTable* t : snapshot_tables())
         EXPECT_EQ(snapshot_text(r.s.world, *t), snapshot_json(r.s.world, *t).dump() + '\0') << t->file;
+}
+
+namespace {
+
+// A hub saved after some frames of play, and a new start from it with one file taken away or
+// damaged first.
+struct SavedHub {
+    std::string dir;
+    explicit SavedHub(const std::function<void(Room&)>& play = nullptr) {
+        Room a;
+        a.s.owns_dir = false;
+        dir = a.s.dir;
+        a.s.run(2);
+        if (play) play(a);
+        a.save_all();
+        a.s.files.wait();
+    }
+    void start_without(std::optional<Room>& r, const std::string& file, const std::string& damage = "") {
+        if (damage.empty())
+            std::filesystem::remove(dir + "/" + file);
+        else
+            std::ofstream(dir + "/" + file, std::ios::binary | std::ios::trunc) << damage;
+        testing::internal::CaptureStderr();
+        r.emplace(dir);
+        testing::internal::GetCapturedStderr();
+    }
+};
+
+}  // namespace
+
+// A hero whose element lost a value it writes into its record is not brought back with a start value
+// in its place: its row's record keeps the level and experience of the good record file.
+TEST(GameSaves, AHeroLackingAValueItNeedsLeavesItsRecordAlone) {
+    for (const std::string& edit : {std::string("lost"), std::string("twice")}) {
+        SCOPED_TRACE(edit);
+        SavedHub saved([](Room& a) {
+            auto* h = static_cast<Player_father*>(a.s.world.create("player_zhanshi", 10, 701));
+            h->date = 1;
+            h->level = 40;
+            h->Exp_min = 123;
+            a.s.run(1);
+        });
+        std::string text = bytes_of_file(saved.dir + "/jiaose_save");
+        const size_t at = text.find("\"Exp_min\":123,");
+        ASSERT_NE(at, std::string::npos) << text;
+        if (edit == "lost")
+            text.erase(at, 14);
+        else
+            text.insert(at, "\"Exp_min\":0,");
+        std::optional<Room> r;
+        saved.start_without(r, "jiaose_save", text);
+        r->s.run(2);
+        EXPECT_EQ(r->s.count<Player_father>(), 0);
+        EXPECT_EQ(PLAYER_level_read(0, rec_level, r->s.world.g().player1_value), 40);
+        EXPECT_EQ(PLAYER_level_read(0, rec_exp, r->s.world.g().player1_value), 123);
+        r->s.owns_dir = true;
+    }
+}
+
+// The rewards beside the keys are what the player has seen: losing the markers' own file brings the
+// markers back as placed, and each keeps the accessory the accessories' file holds for its key.
+TEST(GameSaves, RewardsOutliveTheLossOfTheMarkersFile) {
+    for (const std::string& damage : {std::string(), std::string("{\"root\":[") + '\0'}) {
+        SCOPED_TRACE(damage.empty() ? "lost" : "damaged");
+        SavedHub saved;
+        auto rewards = [](Room& r) {
+            std::map<int, std::string> out;
+            r.s.world.each<O_jiangli>([&](O_jiangli& m) {
+                if (const SHIPIN_father* s = m.reward())
+                    out[m.number()] = s->object_name() + " " + std::to_string(s->jilv) + " " +
+                                      std::to_string(s->damage) + " " + std::to_string(s->timer);
+            });
+            return out;
+        };
+        std::map<int, std::string> before;
+        {
+            testing::internal::CaptureStderr();
+            Room whole(saved.dir);
+            testing::internal::GetCapturedStderr();
+            whole.s.owns_dir = false;
+            whole.s.run(2);
+            before = rewards(whole);
+        }
+        ASSERT_EQ(before.size(), 5u);
+        std::optional<Room> r;
+        saved.start_without(r, "jiangli_save", damage);
+        r->s.run(2);
+        EXPECT_EQ(rewards(*r), before);
+        EXPECT_EQ(r->s.count<SHIPIN_father>(), 5);
+        r->s.owns_dir = true;
+    }
+}
+
+// The shop after one of its two files was lost: every shelf stands over exactly one offer of its own,
+// never two and never none.
+TEST(GameSaves, TheShopAfterALostFileHasOneOfferPerShelf) {
+    for (const char* lost : {"shop_save", "equip_save"}) {
+        SCOPED_TRACE(lost);
+        SavedHub saved;
+        std::optional<Room> r;
+        saved.start_without(r, lost);
+        r->s.run(2);
+        EXPECT_EQ(r->s.count<O_equip_father>(), 3);
+        for (int n = 1; n <= 3; ++n) {
+            shop_father* shelf = shop_shelf(r->s.world, n);
+            ASSERT_TRUE(shelf);
+            EXPECT_EQ(shelf->can_buy, 1) << n;
+            ASSERT_TRUE(shelf->offer()) << n;
+            int offers = 0;
+            r->s.world.each<O_equip_father>([&](O_equip_father& e) { offers += e.gensui == n; });
+            EXPECT_EQ(offers, 1) << n;
+            EXPECT_EQ(shelf->item_value,
+                      static_cast<O_equip_father*>(shelf->offer())->value * (n == 1   ? 1
+                                                                             : n == 2 ? 2
+                                                                                      : 5));
+        }
+        r->s.owns_dir = true;
+    }
 }
