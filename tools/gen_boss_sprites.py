@@ -188,10 +188,12 @@ add("enemy_spawneffect", 10, 48, 48, 24, 24, [
     {"shape": "arc", "x": 24, "y": 24, "r": 11, "a0": 90, "a1": 330, "width": 2.5, "fill": "#ffffff", "rot": -36},
     {"shape": "star", "x": 24, "y": 24, "r": 6, "n": 4, "fill": "#ffffff"},
 ], {"kind": "pulse", "amount": 0.15}, speed=0.25)
-add("O_debuff_xuanyun", 4, 32, 16, 16, 8, [
-    {"shape": "ellipse", "x": 2, "y": 4, "w": 28, "h": 8, "outline": "#ffe36a", "ow": 1.2, "alpha": 0.8},
-    {"shape": "star", "x": 6, "y": 8, "r": 4, "fill": "#ffe36a", "dx": 6},
-    {"shape": "star", "x": 22, "y": 6, "r": 3.5, "fill": "#fff4b0", "dx": -4},
+# The stun ring: drawn from its top-left corner, so that it rings the stunned hero's head.
+add("O_debuff_xuanyun", 4, 40, 20, 0, 0, [
+    {"shape": "ellipse", "x": 4, "y": 6, "w": 32, "h": 10, "outline": "#ffe36a", "ow": 1.5, "alpha": 0.9},
+    {"shape": "star", "x": 9, "y": 11, "r": 4, "fill": "#ffe36a", "outline": "#7a5a08", "dx": 7},
+    {"shape": "star", "x": 30, "y": 8, "r": 3.5, "fill": "#fff4b0", "outline": "#7a5a08", "dx": -6},
+    {"shape": "star", "x": 20, "y": 15, "r": 3, "fill": "#ffd040", "outline": "#7a5a08", "dx": 4},
 ], speed=0.2)
 add("guihun_zhiliao_effect", 8, 40, 48, 20, 28, [
     {"shape": "ellipse", "x": 8, "y": 6, "w": 24, "h": 34, "fill": ["#c8ffe8", "#40c090"], "alpha": 0.55},
