@@ -3,6 +3,9 @@
 // (enemy_monsters.cpp), its class and registration (enemy_families.*), the group tables
 // (enemy_tables.cpp) and the art generator (tools/gen_enemy_sprites.py) are all made from it.
 // Adding a monster is adding its row, then running the generator for its walk and attack sprites.
+// A monster with behaviour of its own names its own parent after its family letter: the row
+// M(enemy_50, A_thorns, ...) makes enemy_50 a child of enemy_A_thorns_father, a class of its own
+// file (derived from enemy_A_father and included by enemy_families.h).
 #include <span>
 #include <string_view>
 

@@ -30,10 +30,11 @@ def read_monsters():
     rows = []
     for m in re.finditer(r"^\s*M\(([^)]*)\)", text, re.M):
         cols = [c.strip() for c in m.group(1).split(",")]
-        if len(cols) != 12 or not re.fullmatch(r"enemy_\d+", cols[0]) or cols[1] not in list("ABCDE"):
+        # The family letter, perhaps followed by the name of the monster's own parent class.
+        if len(cols) != 12 or not re.fullmatch(r"enemy_\d+", cols[0]) or not re.fullmatch(r"[A-E](_\w+)?", cols[1]):
             sys.exit("%s: cannot read the monster row %r" % (path, m.group(0).strip()))
         name, fam, tier, _sound, scale, _aura, hx, hy, hy2 = cols[:9]
-        rows.append((int(name[len("enemy_"):]), fam, int(tier), float(scale), int(hx), int(hy), int(hy2)))
+        rows.append((int(name[len("enemy_"):]), fam[0], int(tier), float(scale), int(hx), int(hy), int(hy2)))
     if not rows:
         sys.exit("%s: no monster rows" % path)
     return rows
