@@ -56,6 +56,12 @@ void enemy_1_boss::readiness() {
     bskill_ziyu = hp <= max_hp / 2 && ziyu_num > 0 && ziyu_cd <= 0 ? 1 : 0;
 }
 
+// An interrupted boss 1 waits the whole cooldown again before it heals or summons.
+void enemy_1_boss::on_interrupted() {
+    ziyu_cd = 900;
+    zhaohuan_cd = 900;
+}
+
 void enemy_1_boss::cooldowns() {
     if (boss_state == 2) return;
     if (zhaohuan_cd > 0) zhaohuan_cd -= 1;

@@ -27,6 +27,7 @@ protected:
     void readiness() override;
     void cooldowns() override;
     void on_enrage() override;
+    void on_interrupted() override;
 };
 
 // The casting of boss 1 (its cast state's action).

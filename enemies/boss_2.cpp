@@ -65,6 +65,12 @@ void enemy_2_boss::readiness() {
     bskill_fuhuo = g().egg_num < 10 && fuhuo_cd <= 0 ? 1 : 0;
 }
 
+// An interrupted boss 2 waits the whole cooldown again before it evolves the monsters or revives eggs.
+void enemy_2_boss::on_interrupted() {
+    jinhua_cd = 900;
+    fuhuo_cd = 900;
+}
+
 void enemy_2_boss::cooldowns() {
     if (boss_state == 2) return;
     if (fuhuo_cd > 0) fuhuo_cd -= 1;
@@ -73,6 +79,10 @@ void enemy_2_boss::cooldowns() {
 
 void enemy_2_boss::frame_end() {
     enemyskill_wudi_boss(*this);
+}
+
+void boss_2_arena_ready(eng::World& w) {
+    w.g().egg_num = 10;
 }
 
 void boss_2_skill(enemy_2_boss& self) {

@@ -27,11 +27,14 @@ protected:
     void cooldowns() override;
     void frame_end() override;
     void on_enrage() override;
+    void on_interrupted() override;
     bool shows_cast_bar() const override;
 };
 
 // The casting of boss 2 (its cast state's action).
 void boss_2_skill(enemy_2_boss& self);
+// Its arena's own set-up, once the ten eggs stand: the count of whole eggs its casts go by.
+void boss_2_arena_ready(eng::World& w);
 
 // An egg of the arena: it loses hit points while a boss lives and hatches a common enemy when empty;
 // each tap hurries it and weakens what comes out.

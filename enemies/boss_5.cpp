@@ -110,6 +110,7 @@ const BossProfile& enemy_5_boss::profile() const {
         b.aura_dx = -5;
         b.aura_dy = -23;
         b.aura_scale = 2.2;
+        b.interruptible = false;  // nothing cuts its charge steps, its wind or its clones
         return b;
     }();
     return s;

@@ -294,6 +294,17 @@ void BOSS_FATHER::animation_end() {
     }
 }
 
+bool BOSS_FATHER::interrupt() {
+    if (!profile().interruptible || boss_state != 2) return false;
+    boss_state = 0;
+    can_speak = 1;
+    skill_timer = 360;
+    attack_timer = 0;
+    bei_daduan = 1;
+    on_interrupted();
+    return true;
+}
+
 void BOSS_FATHER::cast_show(int cast_sprite, int bar_sprite, const std::string& sound,
                             const std::string& caption) {
     set_speed(0);

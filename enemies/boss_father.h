@@ -22,7 +22,8 @@ struct BossProfile {
     double badge_dy = -100;
     double regen_dx = -5, regen_dy = 0;       // the regeneration aura
     double caption_dx = 0, caption_dy = -30;  // the cast caption
-    bool cap_late = false;  // the hit points are capped after the difficulty step, not before it
+    bool cap_late = false;      // the hit points are capped after the difficulty step, not before it
+    bool interruptible = true;  // the mages' interrupt cuts its casts
 };
 
 class BOSS_FATHER : public enemy_father {
@@ -61,6 +62,10 @@ public:
     void destroy() override;
     void collision(eng::Instance& other) override;
 
+    // The mages' interrupt: a boss that can be interrupted drops the cast it is in and walks, marked
+    // as interrupted. False, and nothing changed, for a boss that is not casting or cannot be.
+    bool interrupt();
+
     // The cast's sprite and bar on every frame of the cast; its caption and sound once, on its first.
     void cast_show(int cast_sprite, int bar_sprite, const std::string& sound, const std::string& caption);
 
@@ -78,6 +83,8 @@ protected:
     virtual void readiness() {}
     virtual void cooldowns() {}
     virtual void on_enrage() {}
+    // The boss's own part of an interruption, after the common one (its casts' cooldowns, say).
+    virtual void on_interrupted() {}
     // The last of the boss's own frame work (a shield cycle and the like).
     virtual void frame_end() {}
     // When the boss enrages (once): at 30 % of its hit points; bosses 4 and 5 change the rule.

@@ -18,26 +18,9 @@
 REGISTER_FAMILY(arena_father)
 REGISTER_FAMILY(boss_letter_father)
 REGISTER_FAMILY(boss_letter_lead_father)
-REGISTER_OBJECT(O_bg1_7)
-REGISTER_OBJECT(O_bg1_8)
-REGISTER_OBJECT(O_bg1_9)
-REGISTER_OBJECT(O_bg1_10)
-REGISTER_OBJECT(O_bg2_5)
-REGISTER_OBJECT(O_bg2_6)
-REGISTER_OBJECT(O_bg2_7)
-REGISTER_OBJECT(O_bg3_9)
-REGISTER_OBJECT(O_bg3_10)
-REGISTER_OBJECT(O_bg3_11)
-REGISTER_OBJECT(O_bg3_12)
-REGISTER_OBJECT(O_bg4_6)
-REGISTER_OBJECT(O_bg4_7)
-REGISTER_OBJECT(O_bg4_8)
-REGISTER_OBJECT(O_bg4_9)
-REGISTER_OBJECT(O_bg5_3)
-REGISTER_OBJECT(O_bg5_4)
-REGISTER_OBJECT(O_bg5_5)
-REGISTER_OBJECT(O_bg5_6)
-REGISTER_OBJECT(O_bg5_7)
+#define BOSS_BANNER_LETTER_REGISTER(Name, Parent) REGISTER_OBJECT(Name)
+BOSS_BANNER_LETTERS(BOSS_BANNER_LETTER_REGISTER)
+#undef BOSS_BANNER_LETTER_REGISTER
 
 namespace {
 
@@ -46,86 +29,125 @@ struct Letter {
     double target_x;
 };
 
+// A piece of an arena's set, where it stands.
+struct Prop {
+    const eng::ObjectType& obj;
+    double x, y;
+};
+
+// One boss arena: the boss it brings, the set laid out when the party first stands in the boss
+// cell, and the warning banner.
 struct Arena {
-    std::vector<int> frames;
+    const eng::ObjectType& boss;
+    std::vector<Prop> props;     // created in this order
+    void (*ready)(eng::World&);  // the boss's own set-up once its props stand, or null
+    std::vector<int> frames;     // the banner letters' alarms after the set-up
     std::vector<Letter> letters;
-    int lead_alarm;
-    double spawn_x, spawn_y;
+    int lead_alarm;           // frames the banner stands before it bursts
+    double spawn_x, spawn_y;  // where the boss comes in
 };
 
 const std::array<Arena, 5>& arenas() {
     static const std::array<Arena, 5> a = {{
-        {{20, 40, 60, 80},
-         {{O_bg1_7::static_type(), 120},
-          {O_bg1_8::static_type(), 220},
-          {O_bg1_9::static_type(), 320},
-          {O_bg1_10::static_type(), 420}},
-         200,
-         274,
-         366},
-        {{20, 40, 60},
-         {{O_bg2_5::static_type(), 170}, {O_bg2_6::static_type(), 270}, {O_bg2_7::static_type(), 370}},
-         200,
-         274,
-         346},
-        {{20, 40, 60, 80},
-         {{O_bg3_9::static_type(), 120},
-          {O_bg3_10::static_type(), 220},
-          {O_bg3_11::static_type(), 320},
-          {O_bg3_12::static_type(), 420}},
-         200,
-         274,
-         366},
-        {{20, 40, 60, 80},
-         {{O_bg4_6::static_type(), 120},
-          {O_bg4_7::static_type(), 220},
-          {O_bg4_8::static_type(), 320},
-          {O_bg4_9::static_type(), 420}},
-         200,
-         274,
-         366},
-        {{20, 40, 60, 80, 100},
-         {{O_bg5_3::static_type(), 70},
-          {O_bg5_4::static_type(), 170},
-          {O_bg5_5::static_type(), 270},
-          {O_bg5_6::static_type(), 370},
-          {O_bg5_7::static_type(), 470}},
-         220,
-         274,
-         366},
+        {
+            .boss = enemy_1_boss::static_type(),
+            .props = {{O_bg1_4::static_type(), 96, 256},
+                      {O_bg1_5::static_type(), 210, 104},
+                      {O_bg1_6::static_type(), 334, 104}},
+            .ready = nullptr,
+            .frames = {20, 40, 60, 80},
+            .letters = {{O_bg1_7::static_type(), 120},
+                        {O_bg1_8::static_type(), 220},
+                        {O_bg1_9::static_type(), 320},
+                        {O_bg1_10::static_type(), 420}},
+            .lead_alarm = 200,
+            .spawn_x = 274,
+            .spawn_y = 366,
+        },
+        {
+            .boss = enemy_2_boss::static_type(),
+            // The order of creation is the order in which the boss's casts visit the eggs.
+            .props = {{O_bg2_4::static_type(), 155, 192},
+                      {O_bg2_4::static_type(), 155, 288},
+                      {O_bg2_4::static_type(), 155, 384},
+                      {O_bg2_4::static_type(), 155, 480},
+                      {O_bg2_4::static_type(), 283, 192},
+                      {O_bg2_4::static_type(), 283, 480},
+                      {O_bg2_4::static_type(), 411, 192},
+                      {O_bg2_4::static_type(), 411, 288},
+                      {O_bg2_4::static_type(), 411, 384},
+                      {O_bg2_4::static_type(), 411, 480}},
+            .ready = boss_2_arena_ready,
+            .frames = {20, 40, 60},
+            .letters = {{O_bg2_5::static_type(), 170},
+                        {O_bg2_6::static_type(), 270},
+                        {O_bg2_7::static_type(), 370}},
+            .lead_alarm = 200,
+            .spawn_x = 274,
+            .spawn_y = 346,
+        },
+        {
+            .boss = enemy_3_boss::static_type(),
+            .props = {{O_bg3_1::static_type(), 428, 107}},
+            .ready = nullptr,
+            .frames = {20, 40, 60, 80},
+            .letters = {{O_bg3_9::static_type(), 120},
+                        {O_bg3_10::static_type(), 220},
+                        {O_bg3_11::static_type(), 320},
+                        {O_bg3_12::static_type(), 420}},
+            .lead_alarm = 200,
+            .spawn_x = 274,
+            .spawn_y = 366,
+        },
+        {
+            .boss = enemy_4_boss::static_type(),
+            .props = {{O_bg4_3::static_type(), 271, 132}},
+            .ready = nullptr,
+            .frames = {20, 40, 60, 80},
+            .letters = {{O_bg4_6::static_type(), 120},
+                        {O_bg4_7::static_type(), 220},
+                        {O_bg4_8::static_type(), 320},
+                        {O_bg4_9::static_type(), 420}},
+            .lead_alarm = 200,
+            .spawn_x = 274,
+            .spawn_y = 366,
+        },
+        {
+            .boss = enemy_5_boss::static_type(),
+            .props = {{O_bg5_2_1::static_type(), 140, 55},
+                      {O_bg5_2_2::static_type(), 250, 55},
+                      {O_bg5_2_3::static_type(), 370, 55},
+                      {O_bg5_2_4::static_type(), 140, 550},
+                      {O_bg5_2_5::static_type(), 255, 550},
+                      {O_bg5_2_6::static_type(), 370, 550}},
+            .ready = nullptr,
+            .frames = {20, 40, 60, 80, 100},
+            .letters = {{O_bg5_3::static_type(), 70},
+                        {O_bg5_4::static_type(), 170},
+                        {O_bg5_5::static_type(), 270},
+                        {O_bg5_6::static_type(), 370},
+                        {O_bg5_7::static_type(), 470}},
+            .lead_alarm = 220,
+            .spawn_x = 274,
+            .spawn_y = 366,
+        },
     }};
     return a;
 }
 
 const Arena* arena_at(int boss_num) {
-    return boss_num >= 0 && boss_num < 5 ? &arenas()[static_cast<size_t>(boss_num)] : nullptr;
+    return boss_num >= 0 && static_cast<size_t>(boss_num) < arenas().size()
+               ? &arenas()[static_cast<size_t>(boss_num)]
+               : nullptr;
 }
 
 }  // namespace
 
 void boss_arena_lay_out(eng::World& w, int boss_num) {
-    if (boss_num == 0) {
-        w.create<O_bg1_4>(96, 256);
-        w.create<O_bg1_5>(210, 104);
-        w.create<O_bg1_6>(334, 104);
-    } else if (boss_num == 1) {
-        // The order of creation is the order in which the boss's casts visit the eggs.
-        constexpr double eggs[10][2] = {{155, 192}, {155, 288}, {155, 384}, {155, 480}, {283, 192},
-                                        {283, 480}, {411, 192}, {411, 288}, {411, 384}, {411, 480}};
-        for (const auto& e : eggs) w.create<O_bg2_4>(e[0], e[1]);
-        w.g().egg_num = 10;
-    } else if (boss_num == 2) {
-        w.create<O_bg3_1>(428, 107);
-    } else if (boss_num == 3) {
-        w.create<O_bg4_3>(271, 132);
-    } else if (boss_num == 4) {
-        w.create<O_bg5_2_1>(140, 55);
-        w.create<O_bg5_2_2>(250, 55);
-        w.create<O_bg5_2_3>(370, 55);
-        w.create<O_bg5_2_4>(140, 550);
-        w.create<O_bg5_2_5>(255, 550);
-        w.create<O_bg5_2_6>(370, 550);
-    }
+    const Arena* a = arena_at(boss_num);
+    if (!a) return;
+    for (const Prop& p : a->props) w.create(p.obj, p.x, p.y);
+    if (a->ready) a->ready(w);
 }
 
 const std::vector<int>& boss_banner_frames(int boss_num) {
@@ -141,20 +163,8 @@ void boss_banner_letter(eng::World& w, int boss_num, int n) {
 }
 
 const eng::ObjectType* boss_of_arena(int boss_num) {
-    switch (boss_num) {
-        case 0:
-            return &enemy_1_boss::static_type();
-        case 1:
-            return &enemy_2_boss::static_type();
-        case 2:
-            return &enemy_3_boss::static_type();
-        case 3:
-            return &enemy_4_boss::static_type();
-        case 4:
-            return &enemy_5_boss::static_type();
-        default:
-            return nullptr;
-    }
+    const Arena* a = arena_at(boss_num);
+    return a ? &a->boss : nullptr;
 }
 
 void arena_father::step() {

@@ -45,28 +45,24 @@ public:
     void destroy() override;
 };
 
-#define FIVEROWS_LETTER(Name, Parent) \
-    class Name : public Parent {      \
-        OBJECT(Name, Parent)          \
+// The banner letters of every arena, each set's first letter the lead. Their places in their sets
+// stand in the arena table (boss_room.cpp).
+// clang-format off
+#define BOSS_BANNER_LETTERS(L) \
+    L(O_bg1_7, boss_letter_lead_father) L(O_bg1_8, boss_letter_father) L(O_bg1_9, boss_letter_father) \
+    L(O_bg1_10, boss_letter_father) \
+    L(O_bg2_5, boss_letter_lead_father) L(O_bg2_6, boss_letter_father) L(O_bg2_7, boss_letter_father) \
+    L(O_bg3_9, boss_letter_lead_father) L(O_bg3_10, boss_letter_father) L(O_bg3_11, boss_letter_father) \
+    L(O_bg3_12, boss_letter_father) \
+    L(O_bg4_6, boss_letter_lead_father) L(O_bg4_7, boss_letter_father) L(O_bg4_8, boss_letter_father) \
+    L(O_bg4_9, boss_letter_father) \
+    L(O_bg5_3, boss_letter_lead_father) L(O_bg5_4, boss_letter_father) L(O_bg5_5, boss_letter_father) \
+    L(O_bg5_6, boss_letter_father) L(O_bg5_7, boss_letter_father)
+// clang-format on
+
+#define BOSS_BANNER_LETTER_CLASS(Name, Parent) \
+    class Name : public Parent {               \
+        OBJECT(Name, Parent)                   \
     };
-FIVEROWS_LETTER(O_bg1_7, boss_letter_lead_father)
-FIVEROWS_LETTER(O_bg1_8, boss_letter_father)
-FIVEROWS_LETTER(O_bg1_9, boss_letter_father)
-FIVEROWS_LETTER(O_bg1_10, boss_letter_father)
-FIVEROWS_LETTER(O_bg2_5, boss_letter_lead_father)
-FIVEROWS_LETTER(O_bg2_6, boss_letter_father)
-FIVEROWS_LETTER(O_bg2_7, boss_letter_father)
-FIVEROWS_LETTER(O_bg3_9, boss_letter_lead_father)
-FIVEROWS_LETTER(O_bg3_10, boss_letter_father)
-FIVEROWS_LETTER(O_bg3_11, boss_letter_father)
-FIVEROWS_LETTER(O_bg3_12, boss_letter_father)
-FIVEROWS_LETTER(O_bg4_6, boss_letter_lead_father)
-FIVEROWS_LETTER(O_bg4_7, boss_letter_father)
-FIVEROWS_LETTER(O_bg4_8, boss_letter_father)
-FIVEROWS_LETTER(O_bg4_9, boss_letter_father)
-FIVEROWS_LETTER(O_bg5_3, boss_letter_lead_father)
-FIVEROWS_LETTER(O_bg5_4, boss_letter_father)
-FIVEROWS_LETTER(O_bg5_5, boss_letter_father)
-FIVEROWS_LETTER(O_bg5_6, boss_letter_father)
-FIVEROWS_LETTER(O_bg5_7, boss_letter_father)
-#undef FIVEROWS_LETTER
+BOSS_BANNER_LETTERS(BOSS_BANNER_LETTER_CLASS)
+#undef BOSS_BANNER_LETTER_CLASS

@@ -1,40 +1,45 @@
 #include "enemies/enemy_monsters.h"
 
-#include <array>
-#include <cstddef>
+#include "enemies/enemy_families.h"
 
 namespace {
-// number, family, tier, attack sound, scale, aura size, small bar width and height units, aura
-// height, fire height, cast bar offset.
-constexpr std::array<MonsterRow, 45> rows{{
-    {1, 1, 1, 27, 3.0, 0.5, 10, 10, 0, 0, -35, -41},    {2, 1, 2, 30, 3.0, 0.5, 10, 16, 24, 0, -42, -19},
-    {3, 1, 3, 33, 3.0, 0.5, 11, 22, 24, 0, -40, -12},   {4, 1, 4, 28, 3.0, 0.5, 12, 15, 18, 0, -42, -19},
-    {5, 1, 5, 29, 3.0, 0.5, 12, 17, 18, 0, -42, -24},   {6, 1, 6, 30, 3.0, 0.7, 20, 26, 29, 0, -51, -45},
-    {7, 1, 7, 32, 3.0, 0.7, 20, 26, 29, 0, -51, -45},   {8, 1, 8, 28, 3.0, 0.7, 24, 34, 37, 0, -50, -40},
-    {9, 1, 9, 31, 3.0, 0.7, 24, 34, 37, 0, -50, -40},   {11, 2, 1, 27, 3.0, 0.5, 9, 16, 16, 0, -38, -18},
-    {12, 2, 2, 34, 3.0, 0.5, 11, 26, 28, 0, -38, -20},  {13, 2, 3, 35, 3.0, 0.5, 12, 24, 26, 0, -38, -22},
-    {14, 2, 4, 29, 3.0, 0.5, 12, 13, 15, 0, -41, -32},  {15, 2, 5, 33, 3.0, 0.5, 14, 17, 19, 0, -45, -29},
-    {16, 2, 6, 36, 3.0, 0.5, 14, 12, 14, 0, -45, -29},  {17, 2, 7, 28, 3.0, 0.7, 17, 33, 34, 0, -41, -41},
-    {18, 2, 8, 37, 3.0, 0.7, 20, 33, 36, 0, -47, -42},  {19, 2, 9, 38, 2.7, 0.7, 20, 33, 36, 0, -47, -42},
-    {21, 3, 1, 39, 3.0, 0.5, 10, 16, 16, 0, -38, -18},  {22, 3, 2, 40, 3.0, 0.5, 13, 19, 21, 0, -41, -29},
-    {23, 3, 3, 41, 3.0, 0.5, 13, 19, 21, 0, -41, -28},  {24, 3, 4, 42, 3.0, 0.5, 16, 22, 24, 0, -49, -57},
-    {25, 3, 5, 41, 3.0, 0.5, 13, 16, 18, 0, -43, -31},  {26, 3, 6, 41, 3.0, 0.5, 13, 14, 16, 0, -43, -31},
-    {27, 3, 7, 42, 3.0, 0.7, 17, 30, 32, 0, -45, -47},  {28, 3, 8, 41, 3.0, 0.7, 19, 30, 32, 0, -45, -46},
-    {29, 3, 9, 43, 3.0, 0.9, 27, 43, 45, 0, -71, -57},  {31, 4, 1, 39, 3.0, 0.5, 9, 16, 18, 0, -37, -19},
-    {32, 4, 2, 39, 3.0, 0.5, 10, 12, 14, 0, -37, -19},  {33, 4, 3, 30, 3.0, 0.5, 12, 16, 18, 0, -40, -31},
-    {34, 4, 4, 44, 3.0, 0.5, 12, 16, 18, 0, -40, -25},  {35, 4, 5, 39, 3.0, 0.5, 12, 11, 11, 0, -40, -32},
-    {36, 4, 6, 32, 3.0, 0.5, 12, 16, 18, 0, -38, -37},  {37, 4, 7, 30, 2.0, 0.8, 16, 22, 24, 0, -44, -31},
-    {38, 4, 8, 44, 3.0, 0.6, 16, 19, 21, 0, -41, -37},  {39, 4, 9, 30, 3.0, 0.85, 24, 43, 45, 0, -57, -46},
-    {41, 5, 1, 39, 3.0, 0.5, 13, 15, 17, 37, -46, -32}, {42, 5, 2, 30, 3.0, 0.5, 13, 25, 27, 24, -49, -28},
-    {43, 5, 3, 45, 3.0, 0.5, 13, 15, 10, 23, -45, -25}, {44, 5, 4, 35, 3.0, 0.5, 13, 18, 20, 36, -40, -30},
-    {45, 5, 5, 48, 3.0, 0.5, 13, 18, 20, 36, -40, -30}, {46, 5, 6, 28, 3.0, 0.5, 16, 20, 23, 27, -47, -24},
-    {47, 5, 7, 33, 3.0, 0.5, 18, 23, 25, 33, -44, -30}, {48, 5, 8, 30, 3.0, 0.6, 20, 17, 19, 33, -45, -36},
-    {49, 5, 9, 47, 3.0, 0.6, 21, 17, 19, 26, -45, -35},
-}};
+#define ENEMY_MONSTER_ROW(Name, Family, tier, sound, scale, wudi, hx, hy, hy2, hy22, hx3, hy3) \
+    MonsterRow{monster_number(#Name),                                                          \
+               #Family[0] - 'A' + 1,                                                           \
+               tier,                                                                           \
+               sound,                                                                          \
+               scale,                                                                          \
+               wudi,                                                                           \
+               hx,                                                                             \
+               hy,                                                                             \
+               hy2,                                                                            \
+               hy22,                                                                           \
+               hx3,                                                                            \
+               hy3,                                                                            \
+               []() -> const eng::ObjectType& { return Name::static_type(); }},
+constexpr MonsterRow rows[] = {ENEMY_MONSTERS(ENEMY_MONSTER_ROW)};
+#undef ENEMY_MONSTER_ROW
+
+// The group tables key a family's monsters by tier, and evolution counts tiers up inside a family:
+// one monster per family and tier.
+constexpr bool one_per_family_and_tier() {
+    for (const MonsterRow& a : rows) {
+        if (a.family < 1 || a.family > 5 || a.tier < 1 || a.tier > 9) return false;
+        for (const MonsterRow& b : rows)
+            if (&a != &b && (a.number == b.number || (a.family == b.family && a.tier == b.tier)))
+                return false;
+    }
+    return true;
+}
+static_assert(one_per_family_and_tier(), "two monsters share a number, or a family and a tier");
 }  // namespace
 
+std::span<const MonsterRow> monster_rows() {
+    return rows;
+}
+
 const MonsterRow* monster_row(int number) {
-    if (number < 1 || number > 49 || number % 10 == 0) return nullptr;
-    const MonsterRow& r = rows[static_cast<std::size_t>((number / 10) * 9 + number % 10 - 1)];
-    return r.number == number ? &r : nullptr;
+    for (const MonsterRow& r : rows)
+        if (r.number == number) return &r;
+    return nullptr;
 }

@@ -1,22 +1,24 @@
 #include "enemies/enemy_tables.h"
 
-#include <initializer_list>
-#include <string>
+#include <algorithm>
+#include <vector>
 
+#include "enemies/enemy_monsters.h"
 #include "shell/globals.h"
 
 namespace {
-// Monsters are looked up by name, so a table holds exactly the monsters the game has; a monster
-// that is not in the game leaves its key out rather than pointing at nothing.
-void fill(ObjectTable& t, std::initializer_list<int> monsters) {
-    int key = 0;
-    for (int m : monsters) {
-        if (const eng::ObjectType* o = eng::Registry::get().lookup("enemy_" + std::to_string(m))) t[key] = o;
-        ++key;
-    }
+// A family's table: its monsters by tier.
+void fill_family(ObjectTable& t, int family) {
+    for (const MonsterRow& r : monster_rows())
+        if (r.family == family) t[r.tier - 1] = &r.object();
 }
-void fill_family(ObjectTable& t, int first) {
-    fill(t, {first, first + 1, first + 2, first + 3, first + 4, first + 5, first + 6, first + 7, first + 8});
+
+// The levelling waves draw tiers 4-6 and 7-8 as wholes, each band family by family; the other
+// tiers stand alone.
+int band(int tier) {
+    if (tier >= 4 && tier <= 6) return 4;
+    if (tier >= 7 && tier <= 8) return 7;
+    return tier;
 }
 }  // namespace
 
@@ -24,22 +26,29 @@ void C_enemy_A_spawn(eng::World& w) {
     fill_family(w.g().enemy_A_list, 1);
 }
 void C_enemy_B_spawn(eng::World& w) {
-    fill_family(w.g().enemy_B_list, 11);
+    fill_family(w.g().enemy_B_list, 2);
 }
 void C_enemy_C_spawn(eng::World& w) {
-    fill_family(w.g().enemy_C_list, 21);
+    fill_family(w.g().enemy_C_list, 3);
 }
 void C_enemy_D_spawn(eng::World& w) {
-    fill_family(w.g().enemy_D_list, 31);
+    fill_family(w.g().enemy_D_list, 4);
 }
 void C_enemy_E_spawn(eng::World& w) {
-    fill_family(w.g().enemy_E_list, 41);
+    fill_family(w.g().enemy_E_list, 5);
 }
 
-// Rising tiers; family by family inside the bands of tiers 4-6 and 7-8, which the levelling waves
-// draw from as wholes.
+// Rising bands of tiers; family by family inside a band, rising tiers inside a family.
 void C_enemy_X_spawn(eng::World& w) {
-    fill(w.g().enemy_X_list,
-         {1,  11, 21, 31, 41, 2,  12, 22, 32, 42, 3,  13, 23, 33, 43, 4,  5,  6, 14, 15, 16, 24, 25,
-          26, 34, 35, 36, 44, 45, 46, 7,  8,  17, 18, 27, 28, 37, 38, 47, 48, 9, 19, 29, 39, 49});
+    std::vector<const MonsterRow*> order;
+    for (const MonsterRow& r : monster_rows()) order.push_back(&r);
+    std::stable_sort(order.begin(), order.end(), [](const MonsterRow* a, const MonsterRow* b) {
+        const int ba = band(a->tier), bb = band(b->tier);
+        if (ba != bb) return ba < bb;
+        if (a->family != b->family) return a->family < b->family;
+        return a->tier < b->tier;
+    });
+    ObjectTable& t = w.g().enemy_X_list;
+    int key = 0;
+    for (const MonsterRow* r : order) t[key++] = &r->object();
 }

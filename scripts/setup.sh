@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and run, when any is missing.
 #   scripts/setup.sh        what building, running and testing need
-#   scripts/setup.sh --ci   and what the CI gates add: clang-format, clang with libFuzzer
+#   scripts/setup.sh --ci   and what the CI gates add: clang-format, clang with libFuzzer, python3 for
+#                           the art generators
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
       nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei)
 if [ "${1:-}" = "--ci" ]; then
-  pkgs+=(clang clang-format libclang-rt-dev)
+  pkgs+=(clang clang-format libclang-rt-dev python3)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

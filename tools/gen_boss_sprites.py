@@ -1,5 +1,9 @@
 # Paints nothing itself: writes the recipes of the boss sprites (ids 2500 on) as sprite table data.
 import json
+import os
+import re
+import sys
+
 out = []
 nid = [2500]
 def add(name, frames, w, h, xo, yo, layers, anim=None, box=None, speed=1):
@@ -145,13 +149,34 @@ add("O_bg1_6", 1, 80, 120, 40, 60, [
     {"shape": "poly", "points": [[40, 36], [50, 56], [30, 56]], "fill": "#e8c070"},
 ])
 
-# ---- banner letters (the five arenas) ----
-sets = [("O_bg1_", 7, "首领来袭", "#ff6a3a"), ("O_bg2_", 5, "虫母醒", "#b0e040"), ("O_bg3_", 9, "毒巫降临", "#7ae0a0"),
-        ("O_bg4_", 6, "冰火双魂", "#7ab0ff"), ("O_bg5_", 3, "五色火灵", "#ffc040")]
-for pre, first, text, col in sets:
-    chars = list(text) if pre != "O_bg5_" else list("五色火灵王")
-    for i, ch in enumerate(chars):
-        add(f"{pre}{first + i}", 1, 26, 26, 13, 13, [
+# ---- banner letters: one set per arena of the game's arena table, a character each ----
+def read_arenas():
+    """The game's arena table (enemies/boss_room.cpp): per arena, in order, its boss's object and
+    its banner letters' objects."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "enemies", "boss_room.cpp")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    arenas = []
+    for m in re.finditer(r"\.boss = (\w+)::static_type\(\),.*?\.letters = \{(.*?)\},\s*\.lead_alarm", text, re.S):
+        letters = re.findall(r"\{(\w+)::static_type\(\), [-\d.]+\}", m.group(2))
+        if not letters:
+            sys.exit("%s: the arena of %s has no banner letters" % (path, m.group(1)))
+        arenas.append((m.group(1), letters))
+    if not arenas:
+        sys.exit("%s: no arena rows" % path)
+    return arenas
+
+
+# What each boss's banner spells, and its colour.
+BANNERS = {"enemy_1_boss": ("首领来袭", "#ff6a3a"), "enemy_2_boss": ("虫母醒", "#b0e040"),
+           "enemy_3_boss": ("毒巫降临", "#7ae0a0"), "enemy_4_boss": ("冰火双魂", "#7ab0ff"),
+           "enemy_5_boss": ("五色火灵王", "#ffc040")}
+for boss, letters in read_arenas():
+    if boss not in BANNERS or len(BANNERS[boss][0]) != len(letters):
+        sys.exit("the banner of %s needs a text of %d characters here" % (boss, len(letters)))
+    text, col = BANNERS[boss]
+    for name, ch in zip(letters, text):
+        add(name, 1, 26, 26, 13, 13, [
             {"shape": "rrect", "x": 1, "y": 1, "w": 24, "h": 24, "radius": 5, "fill": ["#2a1a30", "#0e0814"], "outline": col, "ow": 1.5},
             {"shape": "text", "x": 13, "y": 13.5, "text": ch, "size": 18, "color": "#fff4d8", "outline": col, "ow": 1},
         ])
@@ -188,10 +213,12 @@ add("enemy_spawneffect", 10, 48, 48, 24, 24, [
     {"shape": "arc", "x": 24, "y": 24, "r": 11, "a0": 90, "a1": 330, "width": 2.5, "fill": "#ffffff", "rot": -36},
     {"shape": "star", "x": 24, "y": 24, "r": 6, "n": 4, "fill": "#ffffff"},
 ], {"kind": "pulse", "amount": 0.15}, speed=0.25)
-add("O_debuff_xuanyun", 4, 32, 16, 16, 8, [
-    {"shape": "ellipse", "x": 2, "y": 4, "w": 28, "h": 8, "outline": "#ffe36a", "ow": 1.2, "alpha": 0.8},
-    {"shape": "star", "x": 6, "y": 8, "r": 4, "fill": "#ffe36a", "dx": 6},
-    {"shape": "star", "x": 22, "y": 6, "r": 3.5, "fill": "#fff4b0", "dx": -4},
+# The stun ring: drawn from its top-left corner, so that it rings the stunned hero's head.
+add("O_debuff_xuanyun", 4, 40, 20, 0, 0, [
+    {"shape": "ellipse", "x": 4, "y": 6, "w": 32, "h": 10, "outline": "#ffe36a", "ow": 1.5, "alpha": 0.9},
+    {"shape": "star", "x": 9, "y": 11, "r": 4, "fill": "#ffe36a", "outline": "#7a5a08", "dx": 7},
+    {"shape": "star", "x": 30, "y": 8, "r": 3.5, "fill": "#fff4b0", "outline": "#7a5a08", "dx": -6},
+    {"shape": "star", "x": 20, "y": 15, "r": 3, "fill": "#ffd040", "outline": "#7a5a08", "dx": 4},
 ], speed=0.2)
 add("guihun_zhiliao_effect", 8, 40, 48, 20, 28, [
     {"shape": "ellipse", "x": 8, "y": 6, "w": 24, "h": 34, "fill": ["#c8ffe8", "#40c090"], "alpha": 0.55},
@@ -483,7 +510,7 @@ add("buff_effect_jiasu", 13, 64, 32, 32, 16, [
 ])
 
 # The boss sprites of the sprite table, one entry a line, painted by the game at start-up.
-path = __import__("os").path.join(__import__("os").path.dirname(__file__), "..", "assets", "sprites", "2500_bosses.json")
+path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites", "2500_bosses.json")
 with open(path, "w") as f:
     f.write("[\n" + ",\n".join("  " + json.dumps(e, ensure_ascii=False) for e in out) + "\n]\n")
 print(len(out), nid[0])

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/sprites/2000_enemies.json: the common enemies' sprites and their overlays.
 
-The 45 monsters are drawn from one body plan per family, grown and armed by tier:
+The monsters of the game's own list (enemies/enemy_monsters.h) are drawn from one body plan per
+family, grown and armed by tier:
   A  orcs of the first dungeon: green, tusked, a club; horns from tier 4, spikes from 6, a crown at 9
   B  demons of the second: red, horned, wings from tier 5, a tail and fangs
   C  forest spiders of the third: round poisonous bodies on legs, two more eyes every few tiers
@@ -13,28 +14,33 @@ Run it after changing a recipe here: python3 tools/gen_enemy_sprites.py
 import json
 import math
 import os
+import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "sprites", "2000_enemies.json")
 
-# number, family, tier, scale, HP_X, HP_Y, HP_Y2 (the game's per-monster table)
-MONSTERS = [
-    (1, "A", 1, 3, 10, 10, 0), (2, "A", 2, 3, 10, 16, 24), (3, "A", 3, 3, 11, 22, 24),
-    (4, "A", 4, 3, 12, 15, 18), (5, "A", 5, 3, 12, 17, 18), (6, "A", 6, 3, 20, 26, 29),
-    (7, "A", 7, 3, 20, 26, 29), (8, "A", 8, 3, 24, 34, 37), (9, "A", 9, 3, 24, 34, 37),
-    (11, "B", 1, 3, 9, 16, 16), (12, "B", 2, 3, 11, 26, 28), (13, "B", 3, 3, 12, 24, 26),
-    (14, "B", 4, 3, 12, 13, 15), (15, "B", 5, 3, 14, 17, 19), (16, "B", 6, 3, 14, 12, 14),
-    (17, "B", 7, 3, 17, 33, 34), (18, "B", 8, 3, 20, 33, 36), (19, "B", 9, 2.7, 20, 33, 36),
-    (21, "C", 1, 3, 10, 16, 16), (22, "C", 2, 3, 13, 19, 21), (23, "C", 3, 3, 13, 19, 21),
-    (24, "C", 4, 3, 16, 22, 24), (25, "C", 5, 3, 13, 16, 18), (26, "C", 6, 3, 13, 14, 16),
-    (27, "C", 7, 3, 17, 30, 32), (28, "C", 8, 3, 19, 30, 32), (29, "C", 9, 3, 27, 43, 45),
-    (31, "D", 1, 3, 9, 16, 18), (32, "D", 2, 3, 10, 12, 14), (33, "D", 3, 3, 12, 16, 18),
-    (34, "D", 4, 3, 12, 16, 18), (35, "D", 5, 3, 12, 11, 11), (36, "D", 6, 3, 12, 16, 18),
-    (37, "D", 7, 2, 16, 22, 24), (38, "D", 8, 3, 16, 19, 21), (39, "D", 9, 3, 24, 43, 45),
-    (41, "E", 1, 3, 13, 15, 17), (42, "E", 2, 3, 13, 25, 27), (43, "E", 3, 3, 13, 15, 10),
-    (44, "E", 4, 3, 13, 18, 20), (45, "E", 5, 3, 13, 18, 20), (46, "E", 6, 3, 16, 20, 23),
-    (47, "E", 7, 3, 18, 23, 25), (48, "E", 8, 3, 20, 17, 19), (49, "E", 9, 3, 21, 17, 19),
-]
+
+def read_monsters():
+    """The game's monster list (enemies/enemy_monsters.h), one row per monster:
+    (number, family, tier, scale, HP_X, HP_Y, HP_Y2)."""
+    path = os.path.join(HERE, "..", "enemies", "enemy_monsters.h")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    rows = []
+    for m in re.finditer(r"^\s*M\(([^)]*)\)", text, re.M):
+        cols = [c.strip() for c in m.group(1).split(",")]
+        # The family letter, perhaps followed by the name of the monster's own parent class.
+        if len(cols) != 12 or not re.fullmatch(r"enemy_\d+", cols[0]) or not re.fullmatch(r"[A-E](_\w+)?", cols[1]):
+            sys.exit("%s: cannot read the monster row %r" % (path, m.group(0).strip()))
+        name, fam, tier, _sound, scale, _aura, hx, hy, hy2 = cols[:9]
+        rows.append((int(name[len("enemy_"):]), fam[0], int(tier), float(scale), int(hx), int(hy), int(hy2)))
+    if not rows:
+        sys.exit("%s: no monster rows" % path)
+    return rows
+
+
+MONSTERS = read_monsters()
 
 # Body colours by tier (light to dark, plain to menacing), per family.
 PALETTE = {
@@ -411,6 +417,8 @@ def tidy(v):
 
 def main():
     sprites, nid = monster_sprites(2000)
+    if nid > 2100:
+        sys.exit("the monsters' sprites run past id 2099 into the bars' ids; move the bars up")
     ui, nid = ui_sprites(2100)
     affixes, nid = affix_sprites(2200)
     entries = tidy(sprites + ui + affixes)
