@@ -114,9 +114,8 @@ void PLAYER_UI_MAIN::step() {
     // sliding in selected it without switching the panel: the panel keeps what it shows.
     Player_father* shown = hero_of(w, shown_hero);
     Player_father* chosen = hero_of(w, gl.player_choice);
-    if (shown && chosen && chosen != shown && passed_over == eng::InstanceRef(chosen)) {
-        // kept as it is
-    } else if (!shown || chosen != shown) {
+    const bool passed = chosen && passed_over == eng::InstanceRef(chosen);
+    if (!shown || (chosen != shown && !passed)) {
         if (chosen && skill_panel_may_open(*chosen)) {
             gl.player_ui_skill_choice.clear();
             skill_panel_show(*chosen);
