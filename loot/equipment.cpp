@@ -247,6 +247,7 @@ bool O_equip_father::pointer_on() const {
 void O_equip_father::end_flight() {
     if (in_flight_) path_end_now();
     in_flight_ = false;
+    fresh_ = false;
     path_scale = 1;
 }
 
@@ -264,14 +265,14 @@ void O_equip_father::step() {
         path_scale = w.rng().random_range(0.5, 3);
         path_start(w.rng().irandom(0, 1) == 0 ? "item_text_path_left" : "item_text_path_right",
                    drop_arc_speed, eng::PathEnd::Stop, false);
-        in_flight_ = on_path();
+        in_flight_ = fresh_ = on_path();
         arc_path_ = path_index;
         can_drop = 0;
     }
 
     // A path other than its own drop arc is the map carrying it through a door.
     if (on_path() && (!in_flight_ || path_index != arc_path_)) {
-        in_flight_ = false;
+        in_flight_ = fresh_ = false;
         can_move = 1;
         path_scale = 1;  // the map moves at its own size, whatever the arc's was
     }
@@ -316,6 +317,17 @@ void O_equip_father::step() {
         can_showself = 1;
         hidden_low_ = false;
     }
+}
+
+void O_equip_father::end_step() {
+    if (!fresh_) return;
+    // After this frame's stretch of the arc (and a stopper's touch): kept inside the room's sides and
+    // above the party rows, landed where it was stopped.
+    if (drop_keep_in_room(*this)) {
+        end_flight();
+        can_bag = 1;
+    }
+    fresh_ = in_flight_;
 }
 
 void O_equip_father::collision(eng::Instance& other) {

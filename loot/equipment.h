@@ -60,6 +60,7 @@ public:
 
     void create() override;
     void step() override;
+    void end_step() override;
     void draw() override;
     void collision(eng::Instance& other) override;
     void tap() override;
@@ -93,6 +94,7 @@ private:
     bool held_ = false;
     bool hidden_low_ = false;
     bool in_flight_ = false;
+    bool fresh_ = false;  // on its drop arc, or stopped from it in this frame
     int arc_path_ = -1;
     int glow_ = -1;
     std::array<int, 4> glow_sys_{-1, -1, -1, -1};

@@ -99,6 +99,7 @@ void item_father::step() {
         }
         if (can_bag == 1 && gl.target_sales.id == id()) {
             gl.target_sales.clear();
+            fresh_ = false;
             if (!w.place_meeting<O_ui_equip_father>(*this, x, y) && !w.place_meeting<O_ui_bag>(*this, x, y))
                 bag_put(w, *this);
             return;
@@ -111,6 +112,7 @@ void item_father::step() {
         path_scale = r.random_range(arc_scale_min, arc_scale_max);
         path_start(r.irandom(0, 1) == 0 ? "item_text_path_left" : "item_text_path_right", arc_speed,
                    eng::PathEnd::Stop, false);
+        fresh_ = on_path();
     }
 
     const O_ui_bag* cell = w.nearest<O_ui_bag>(x, y);
@@ -211,6 +213,18 @@ void item_father::drag_end() {
         bag_put_in(*occupant, *to);
     }
     bag_put_in(*this, *cell);
+}
+
+void item_father::end_step() {
+    if (!fresh_) return;
+    // After this frame's stretch of the arc (and a stopper's touch): kept inside the room's sides and
+    // above the party rows, landed where it was stopped.
+    if (can_destroy == 1 && !held_ && drop_keep_in_room(*this)) {
+        speed = 0;
+        if (on_path()) path_end_now();
+        can_bag = 1;
+    }
+    fresh_ = on_path() && can_destroy == 1 && !held_;
 }
 
 void item_father::collision(eng::Instance& other) {

@@ -34,6 +34,7 @@ public:
 
     void create() override;
     void step() override;
+    void end_step() override;
     void draw() override;
     void tap() override;
     void drag_start() override;
@@ -61,6 +62,7 @@ protected:
 private:
     const ItemKind& kind_;
     bool held_ = false;
+    bool fresh_ = false;  // on its drop arc, or stopped from it in this frame
     bool has_home_ = false;
     double drag_from_x_ = 0, drag_from_y_ = 0;
     int64_t merged_frame_ = -1;

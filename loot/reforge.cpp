@@ -59,7 +59,6 @@ void reforge_station::step() {
     show_value = on ? 1 : 0;
     const eng::Input& in = w.input();
     const bool pointed = contains_point(in.x, in.y - reforge_point_above);
-    if (!pointed) toast_shown_ = false;
     if (!on) return;
     // Nothing left below the cap: refused, and no stone is spent.
     zuigao = below_cap_left(*on, kind_.cap) ? 0 : 1;
@@ -71,8 +70,9 @@ void reforge_station::step() {
     if (w.first(kind_.stone())) {
         image_index = 1;
         if (in.released_this_frame && zuigao == 0 && !w.exists<first_game_4>()) reforge(*on);
-    } else if (!toast_shown_) {
-        toast_shown_ = true;
+    } else {
+        // A new toast every frame the finger rests here: the newest, still opaque, keeps the
+        // message in full view over the fading ones until the finger moves off.
         UI_tishikuang(*this, "缺少材料");
     }
 }

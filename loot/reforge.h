@@ -34,7 +34,6 @@ protected:
 
 private:
     const ReforgeKind& kind_;
-    bool toast_shown_ = false;  // the missing-stone toast of this visit of the pointer
     void reforge(O_equip_father& piece);
 };
 

@@ -101,6 +101,12 @@ void O_fail::create() {
     world().deactivate(this);
 }
 
+void O_fail::step() {
+    if (g().player_hp <= 0) return;
+    world().deactivate<PLAYER_UI_fuhuo>();
+    world().deactivate(this);
+}
+
 void PLAYER_UI_exit::create() {
     image_xscale = image_yscale = 4;
     depth = g().show_fail - 1;

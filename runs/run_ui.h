@@ -24,10 +24,14 @@ public:
     void draw() override;
 };
 
+// The defeat panel. A heal that lifts the fallen party above 0 (the knight's emergency heal, a skill's
+// heal) ends the defeat as a paid revive does: the panel and the revive button go, and the exit
+// button goes back to its corner. The run's one revive offer stays spent.
 class O_fail : public eng::Instance {
     OBJECT(O_fail, eng::Instance)
 public:
     void create() override;
+    void step() override;
 };
 
 class PLAYER_UI_exit : public eng::Instance {

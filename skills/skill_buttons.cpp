@@ -63,8 +63,6 @@ bool Player_father_skill_zhudong::can_fire() const {
     eng::World& w = world();
     const Globals& gl = g();
     if (can_skill != 1 || !gl.target_enemy.get(w)) return false;
-    // A fallen party waits for its defeat panel: no skill may hit or heal under it.
-    if (gl.player_hp <= 0) return false;
     const O_bag* bag = w.first<O_bag>();
     return !(bag && bag->image_index >= 2);
 }

@@ -68,7 +68,12 @@ void skill_panel_hero_tap(Player_father& hero) {
     Globals& gl = hero.g();
     gl.player_choice = &hero;
     gl.player_ui_skill_choice.clear();
-    if (!skill_panel_may_open(hero)) return;
+    PLAYER_UI_MAIN* panel = hero.world().first<PLAYER_UI_MAIN>();
+    if (!skill_panel_may_open(hero)) {
+        if (panel && panel->shown_hero != eng::InstanceRef(&hero)) panel->passed_over = &hero;
+        return;
+    }
+    if (panel) panel->passed_over.clear();
     sound_play(hero, "ui_button");
     skill_panel_show(hero);
 }
@@ -104,12 +109,13 @@ void PLAYER_UI_MAIN::create() {
 void PLAYER_UI_MAIN::step() {
     eng::World& w = world();
     Globals& gl = g();
-    // The panel always shows the selected hero: when the selection moved on without a tap that could
-    // switch the panel (a hero still sliding in, a new hero) or the hero is gone, it follows the
-    // selection where it may and closes otherwise.
+    // The panel follows the selection when it moved on without a hero tap (a new hero) or the shown
+    // hero is gone, where it may show the selected hero, and closes otherwise. A tap on a hero still
+    // sliding in selected it without switching the panel: the panel keeps what it shows.
     Player_father* shown = hero_of(w, shown_hero);
     Player_father* chosen = hero_of(w, gl.player_choice);
-    if (!shown || chosen != shown) {
+    const bool passed = chosen && passed_over == eng::InstanceRef(chosen);
+    if (!shown || (chosen != shown && !passed)) {
         if (chosen && skill_panel_may_open(*chosen)) {
             gl.player_ui_skill_choice.clear();
             skill_panel_show(*chosen);
@@ -191,9 +197,7 @@ void skill_point_button::released() {
     Globals& gl = g();
     Player_father* hero = skill_panel_hero(w);
     const eng::Instance* entry = gl.player_ui_skill_choice.get(w);
-    // Skill levels stay as they are while a run is on, even when it started with the panel open.
-    if (hero && entry && entry->is_a<Player_father_skill_ui>() && gl.zhandou_restart == 0 &&
-        gl.money >= value) {
+    if (hero && entry && entry->is_a<Player_father_skill_ui>() && gl.money >= value) {
         const double cap = static_cast<const Player_father_skill_ui*>(entry)->level_max;
         double* level = nullptr;
         switch (skill_ui_slot(*entry)) {

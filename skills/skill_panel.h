@@ -14,8 +14,11 @@ class PLAYER_UI_MAIN : public eng::Instance {
     OBJECT(PLAYER_UI_MAIN, eng::Instance)
 public:
     double player_number = 0;     // class id whose icon the panel shows
-    eng::InstanceRef shown_hero;  // the hero whose skills it shows; the selected hero while open
+    eng::InstanceRef shown_hero;  // the hero whose skills it shows
     FIELDS(player_number, shown_hero)
+    // A hero tapped while it was still sliding into its row: selected, but the panel does not switch
+    // to it, not even once it has come to rest.
+    eng::InstanceRef passed_over;
     void create() override;
     void step() override;
     void draw() override;

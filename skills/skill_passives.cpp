@@ -356,8 +356,8 @@ void qishi_skill3::passive_step(Player_father&) {
     Globals& gl = g();
     if (buff_timer > 0) buff_timer -= 1;
     const double share = gl.player_max_hp != 0 ? gl.player_hp / gl.player_max_hp : 0;
-    // A fallen party waits for its defeat panel; the heal waits with it.
-    if (share <= 0.3 && buff_timer <= 0 && gl.player_hp > 0) {
+    // A fallen party (share 0 or below) is healed too once the wait is over.
+    if (share <= 0.3 && buff_timer <= 0) {
         party_heal(world(), 0.1 * gl.player_max_hp);
         buff_timer = 1800 - 60 * skill_level;
     }

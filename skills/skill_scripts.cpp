@@ -58,8 +58,7 @@ void area(eng::World& w, const SkillNumbers& n, int hero_class, const eng::Objec
 
 void skill_party_heal(eng::World& w, double amount) {
     Globals& g = w.g();
-    // A fallen party waits for its defeat panel's revive or exit; a heal would lift it underneath.
-    if (g.player_hp <= 0) return;
+    // A fallen party is healed as well: lifted above 0, its defeat is over (the defeat panel closes).
     const Player_HP* bar = w.first<Player_HP>();
     show_heal(w, bar ? bar->x : 0, bar ? bar->y : 0, amount);
     g.player_hp += amount;
@@ -124,7 +123,6 @@ void C_Player_skill_att_dmb_hanbing(eng::World& w, const SkillNumbers& n, int he
 
 void C_Player_skill_att_jiaxue2(eng::World& w, const SkillNumbers& n, const eng::ObjectType& effect,
                                 double factor, double flat) {
-    if (w.g().player_hp <= 0) return;
     const Player_HP* bar = w.first<Player_HP>();
     w.create(effect, bar ? bar->x : 0, (bar ? bar->y : 0) + 43);
     double amount = flat + n.skill_damage * factor;

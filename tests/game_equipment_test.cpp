@@ -2,6 +2,8 @@
 // hand and the drags between cells and slots; the row slots' bonus; the save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "loot/drop_stopper.h"
 #include "loot/equipment.h"
 #include "loot/item_effect.h"
+#include "loot/items.h"
+#include "loot/potions.h"
 #include "loot/slots.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
@@ -376,6 +380,70 @@ TEST(EquipmentFloor, TheDropStopperEndsAFlight) {
     EXPECT_FALSE(e->on_path());
     EXPECT_EQ(e->can_bag, 1);
     EXPECT_LT(e->y, 600) << "fresh loot stays on the map";
+}
+
+// The whole picture of a thing as it is drawn: left, top, right, bottom.
+std::array<double, 4> picture_of(const eng::Instance& i) {
+    const eng::SpriteInfo* sp = eng::sprites().by_id(i.sprite_index);
+    EXPECT_NE(sp, nullptr);
+    if (!sp) return {i.x, i.y, i.x, i.y};
+    const double ax = i.x - sp->xorig * i.image_xscale, bx = i.x + (sp->w - sp->xorig) * i.image_xscale;
+    const double ay = i.y - sp->yorig * i.image_yscale, by = i.y + (sp->h - sp->yorig) * i.image_yscale;
+    return {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
+}
+
+TEST(EquipmentFloor, DropsThrownTowardsAnEdgeLandWhollyInsideTheRoomAndWithinReach) {
+    struct Case {
+        const char* what;
+        double x, y;
+    };
+    // A monster at a side of the room; loot scattered around a chest past a side or under the floor.
+    const Case cases[] = {
+        {"at the left side", 3, 480},       {"at the right side", 541, 480},
+        {"past the left side", -40, 520},   {"past the right side", 600, 520},
+        {"under the floor line", 272, 660}, {"past the right side, low", 600, 660},
+    };
+    for (const Case& c : cases) {
+        Room s;
+        std::vector<O_equip_father*> pieces;
+        std::vector<item_father*> items;
+        for (int k = 0; k < 12; ++k) {
+            pieces.push_back(s.world.create<O_equip_hat>(c.x, c.y));
+            items.push_back(s.world.create<O_i_potion1>(c.x, c.y));
+        }
+        s.run(200);
+        auto landed = [&](const eng::Instance& d, double can_bag) {
+            const auto [l, t, r, b] = picture_of(d);
+            EXPECT_GE(l, 0) << c.what;
+            EXPECT_LE(r, eng::room_width) << c.what;
+            EXPECT_LE(b, drop_floor_y) << c.what << ": above the party rows";
+            EXPECT_FALSE(d.on_path()) << c.what;
+            EXPECT_EQ(can_bag, 1) << c.what;
+        };
+        for (O_equip_father* e : pieces) landed(*e, e->can_bag);
+        for (item_father* i : items) landed(*i, i->can_bag);
+
+        // The one furthest out of each kind, alone on the floor, goes into the bag at a tap on it.
+        auto outermost = [&](auto& list) {
+            auto* best = list[0];
+            for (auto* d : list)
+                if (std::abs(d->x - 272) + std::abs(d->y - 300) >
+                    std::abs(best->x - 272) + std::abs(best->y - 300))
+                    best = d;
+            for (auto* d : list)
+                if (d != best) s.world.destroy(d);
+            return best;
+        };
+        O_equip_father* e = outermost(pieces);
+        item_father* i = outermost(items);
+        s.run(1);
+        s.tap(i->x, i->y);
+        s.run(2);
+        EXPECT_EQ(i->can_destroy, 0) << c.what << ": the item is in the bag";
+        s.tap(e->x, e->y);
+        s.run(2);
+        EXPECT_EQ(e->can_destroy, 0) << c.what << ": the piece is in the bag";
+    }
 }
 
 TEST(EquipmentFloor, RidesTheMapPastTheFloorLineAndHidesBelowIt) {

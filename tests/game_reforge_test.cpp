@@ -200,22 +200,33 @@ TEST(Reforge, TwoPiecesOnAStationOneReforgeOneStone) {
     EXPECT_EQ(*b->rolls()[0], 0.8);
 }
 
-TEST(Reforge, NoStoneOneToastAndNoReforge) {
+TEST(Reforge, NoStoneAToastEveryFrameTheFingerRestsAndNoReforge) {
     Forge f;
     auto* e = f.piece_on(*f.low, {0.8, 0.8, 0.8, 0.8, 0.8});
     f.run(2);
     f.world.pointer_move(f.low->x, f.low->y + reforge_point_above);
     f.run(30);
-    EXPECT_EQ(f.toasts(), 1) << "once when the finger came onto the station";
+    EXPECT_EQ(f.toasts(), 30) << "one in every frame the finger rests on the station";
+    // The newest lies on top at full strength: the message stays in full view.
+    const O_tishikuang* top = nullptr;
+    f.world.each<O_tishikuang>([&](O_tishikuang& t) {
+        EXPECT_EQ(t.text, "缺少材料");
+        EXPECT_EQ(t.x, f.first<O_tishikuang>()->x);
+        EXPECT_EQ(t.y, f.first<O_tishikuang>()->y);
+        top = &t;
+    });
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->text_alpha, 1);
     EXPECT_EQ(f.low->image_index, 0);
     f.release_on(*f.low);
     EXPECT_EQ(*e->rolls()[0], 0.8);
-    // Away and back: one more.
+    // The finger off the station: no new toast, and the last ones fade out.
     f.world.pointer_move(20, 300);
-    f.run(1);
+    f.run(100);
+    EXPECT_EQ(f.toasts(), 0);
     f.world.pointer_move(f.low->x, f.low->y + reforge_point_above);
     f.run(5);
-    EXPECT_EQ(f.toasts(), 2);
+    EXPECT_EQ(f.toasts(), 5);
 }
 
 TEST(Reforge, TheSkillPanelRefusesEverything) {
@@ -272,7 +283,7 @@ TEST(Reforge, TheForgePageHighlightsButDoesNotReforge) {
     f.run(1);
     f.world.pointer_move(f.low->x, f.low->y + reforge_point_above);
     f.run(3);
-    EXPECT_EQ(f.toasts(), 1);
+    EXPECT_EQ(f.toasts(), 3);
 }
 
 TEST(Reforge, AnyReleasePutsTheHighlightOut) {

@@ -28,6 +28,7 @@
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "skills/skill_passives.h"
 #include "tests/sim.h"
 
 // Test monsters, one per table key 0..8, so a spawn tells which key it was drawn from.
@@ -609,11 +610,66 @@ TEST(RunVictory, NoRunStartsWhileTheVictoryUnfoldsInTheHub) {
     EXPECT_EQ(s.gl().key3_num, 2);
 }
 
+TEST(RunDefeat, TheKnightsEmergencyHealLiftsAFallenPartyAndEndsTheDefeat) {
+    KeyRunRoom s;
+    auto* knight = s.world.create<player_qishi>(10, 765);
+    knight->date = 2;
+    knight->level = 30;
+    knight->skill_3_level = 10;
+    s.run(2);
+    s.start(1);
+    ASSERT_EQ(s.gl().zhandou_restart, 1);
+    EXPECT_EQ(s.gl().fuhuo_num, 1);
+    // The run's first monster brings the knight's passives; it is gone before it can strike.
+    eng::Instance* m = s.world.create(*monster_of_key[0], 272, 300);
+    s.run(2);
+    s.world.destroy(m);
+    s.run(1);
+    auto* heal = s.first<qishi_skill3>();
+    ASSERT_NE(heal, nullptr);
+    const double max = s.gl().player_max_hp;
+    // A low pool takes the first heal and starts the wait: 1800 - 60 x 10 frames.
+    s.gl().player_hp = 0.2 * max;
+    s.run(1);
+    EXPECT_NEAR(s.gl().player_hp, 0.3 * max, 1e-6);
+    ASSERT_EQ(heal->buff_timer, 1200);
+
+    // The fall: the defeat panel, the large exit button and the one revive of the run.
+    s.gl().player_hp = 0;
+    s.run(2);
+    PLAYER_UI_exit* exit = s.first<PLAYER_UI_exit>();
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(s.world.exists<O_fail>());
+    EXPECT_TRUE(s.world.exists<PLAYER_UI_fuhuo>());
+    EXPECT_EQ(exit->y, 641);
+    EXPECT_EQ(s.gl().fuhuo_num, 0);
+
+    // The wait runs out while the party lies at 0: the heal lifts it and the defeat is over.
+    for (int f = 0; f < 1300 && s.gl().player_hp <= 0; ++f) s.run(1);
+    EXPECT_NEAR(s.gl().player_hp, 0.1 * max, 1e-6);
+    s.run(1);
+    EXPECT_FALSE(s.world.exists<O_fail>());
+    EXPECT_FALSE(s.world.exists<PLAYER_UI_fuhuo>());
+    EXPECT_EQ(exit->x, 490);
+    EXPECT_EQ(exit->y, 40);
+    EXPECT_EQ(exit->image_xscale, 2);
+    EXPECT_EQ(s.gl().zhandou_restart, 1) << "the run goes on";
+    EXPECT_EQ(s.gl().fuhuo_num, 0) << "the revive offer stays spent";
+
+    // A second fall shows the panel with the exit alone.
+    heal->buff_timer = 600;
+    s.gl().player_hp = 0;
+    s.run(2);
+    EXPECT_TRUE(s.world.exists<O_fail>());
+    EXPECT_FALSE(s.world.exists<PLAYER_UI_fuhuo>());
+}
+
 TEST(RunDefeat, PanelReviveOnceAndExit) {
     KeyRunRoom s;
     s.start(1);
     s.gl().key_level = 3;
     // The party's fall, as the party bar shows it.
+    s.gl().player_hp = 0;
     s.world.activate<O_fail>();
     s.world.activate<PLAYER_UI_exit>();
     s.world.activate<PLAYER_UI_fuhuo>();
@@ -646,6 +702,7 @@ TEST(RunDefeat, PanelReviveOnceAndExit) {
     EXPECT_EQ(exit->x, 490);
     EXPECT_EQ(exit->image_xscale, 2);
 
+    s.gl().player_hp = 0;
     s.world.activate<O_fail>();
     s.run(1);
     s.tap(*exit);

@@ -69,7 +69,7 @@ TEST(SkillButtons, StartLookAndPlace) {
     EXPECT_EQ(b->skill_spd, h->raw_hit_speed);
 }
 
-TEST(SkillButtons, RefusedWithoutATargetWhileCoolingWithTheBagOpenOrThePartyDown) {
+TEST(SkillButtons, RefusedWithoutATargetWhileCoolingOrWithTheBagOpen) {
     struct Case {
         const char* what;
         void (*set)(Buttons&, zhanshi_skill&);
@@ -78,7 +78,6 @@ TEST(SkillButtons, RefusedWithoutATargetWhileCoolingWithTheBagOpenOrThePartyDown
         {"no target", [](Buttons& r, zhanshi_skill&) { r.g.target_enemy = eng::InstanceRef{}; }},
         {"cooling down", [](Buttons&, zhanshi_skill& b) { b.start_cooldown(); }},
         {"bag open", [](Buttons& r, zhanshi_skill&) { r.w.first<O_bag>()->image_index = 2; }},
-        {"party down", [](Buttons& r, zhanshi_skill&) { r.g.player_hp = 0; }},
     };
     for (const Case& c : cases) {
         Buttons r;
@@ -327,7 +326,23 @@ TEST(SkillButtons, ChannelsFinishWithTheTargetOrTheRunGone) {
     }
 }
 
-TEST(SkillButtons, ALandingHealsNothingForAFallenParty) {
+TEST(SkillButtons, AFallenPartyStillCastsWhileTheFanStands) {
+    Buttons r;
+    auto [h, b] = r.pair<player_zhanshi, zhanshi_skill>(1);
+    t_enemy* e = r.fight();
+    r.g.player_hp = 0;
+    const double hp = e->hp;
+    r.w.pointer_press(b->x + 10, b->y + 10);
+    r.s.run(1);
+    EXPECT_EQ(b->image_index, 1) << "ready: the press shows it down";
+    r.w.pointer_release(b->x + 10, b->y + 10);
+    r.s.run(1);
+    EXPECT_EQ(b->can_skill, 0);
+    EXPECT_LT(e->hp, hp) << "the cast lands";
+    EXPECT_EQ(b->skill_timer, 1799) << "the cooldown stands still while the pool is at 0";
+}
+
+TEST(SkillButtons, AChannelledHealLandsOnAFallenPartyToo) {
     Buttons r;
     auto [h, b] = r.pair<player_mushi, mushi_skill>(1, 2);
     r.fight();
@@ -337,8 +352,8 @@ TEST(SkillButtons, ALandingHealsNothingForAFallenParty) {
     const int heals = r.w.count<jiaxue_text>();
     b->step();
     EXPECT_EQ(b->skill_shifang, 0);
-    EXPECT_EQ(r.w.count<jiaxue_text>(), heals);
-    EXPECT_EQ(r.g.player_hp, 0);
+    EXPECT_EQ(r.w.count<jiaxue_text>(), heals + 1);
+    EXPECT_GT(r.g.player_hp, 0);
 }
 
 TEST(SkillButtons, OtherCastsThroughTheirButtons) {

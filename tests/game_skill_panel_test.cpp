@@ -396,13 +396,26 @@ TEST(SkillPanel, FollowsTheSelectedHeroOrCloses) {
     EXPECT_EQ(skill_panel_hero(s.world), b);
     EXPECT_TRUE(s.entry(*b, 1)->active());
     EXPECT_FALSE(s.entry(*a, 1)->active());
-    // A tap on a hero still sliding in selects it; the panel, which may not show it, closes.
+    // A tap on a hero still sliding in selects it, but neither switches the panel nor closes it,
+    // not even once that hero has come to rest.
     a->speed = 15;
+    const int sounds = s.audio.count_calls("play", "ui_button");
     s.tap_hero(*a);
-    EXPECT_FALSE(skill_panel_open(s.world));
-    // The shown hero is gone.
+    EXPECT_EQ(s.gl().player_choice.id, a->id());
+    ASSERT_TRUE(skill_panel_open(s.world));
+    EXPECT_EQ(skill_panel_hero(s.world), b);
+    EXPECT_EQ(s.panel()->player_number, 4);
+    EXPECT_TRUE(s.entry(*b, 1)->active());
+    EXPECT_FALSE(s.entry(*a, 1)->active());
+    EXPECT_EQ(s.audio.count_calls("play", "ui_button"), sounds);
     a->speed = 0;
+    s.run(2);
+    EXPECT_EQ(skill_panel_hero(s.world), b);
+    // At rest, a tap switches it.
     s.tap_hero(*a);
+    EXPECT_EQ(skill_panel_hero(s.world), a);
+    EXPECT_EQ(s.panel()->player_number, 0);
+    // The shown hero is gone.
     ASSERT_TRUE(skill_panel_open(s.world));
     s.world.destroy(a);
     s.run(1);
@@ -587,7 +600,7 @@ TEST(SkillPoints, UpAndDownKeepToTheirRules) {
     }
 }
 
-TEST(SkillPoints, NothingChangesWithoutAChosenEntryOrDuringARun) {
+TEST(SkillPoints, NothingChangesWithoutAChosenEntryAndARunDoesNotStopTheButtons) {
     Panel s;
     auto* h = s.hero(11, 1, 10);
     s.run(1);
@@ -603,13 +616,16 @@ TEST(SkillPoints, NothingChangesWithoutAChosenEntryOrDuringARun) {
     s.click(*s.down());
     EXPECT_EQ(h->skill_1_level + h->skill_2_level + h->skill_3_level + h->skill_4_level, 1);
 
+    // A run under way: neither button asks.
     s.tap(*s.entry(*h, 2));
     s.gl().zhandou_restart = 1;
-    const double money = s.gl().money = 1000;
+    s.gl().money = 1000;
     s.click(*s.up());
+    EXPECT_EQ(h->skill_2_level, 2);
     s.click(*s.down());
-    EXPECT_EQ(h->skill_2_level, 1);
-    EXPECT_EQ(s.gl().money, money);
+    s.click(*s.down());
+    EXPECT_EQ(h->skill_2_level, 0);
+    EXPECT_EQ(s.gl().money, 0);
 }
 
 TEST(SkillPoints, APressShowsTheButtonDownAndAReleaseElsewhereDoesNothing) {

@@ -193,7 +193,7 @@ TEST(Passives, TwoPriestSeriesRunSideBySideAndAFallenPartyEndsThem) {
     EXPECT_EQ(r.w.count<shenmu_skill2>(), 0);
 }
 
-TEST(Passives, TheKnightsEmergencyHealWaitsAndSkipsAFallenParty) {
+TEST(Passives, TheKnightsEmergencyHealWaitsAndLiftsAFallenParty) {
     Passives r;
     Player_father* h = r.make(6, 1, 0, 10);
     r.quiet(*h);
@@ -214,10 +214,13 @@ TEST(Passives, TheKnightsEmergencyHealWaitsAndSkipsAFallenParty) {
     EXPECT_TRUE(f.empty());
     f = r.heal_frames(1);
     EXPECT_EQ(f.size(), 1u) << "1200 frames after the first";
-    // At 0 the wait may be over, but the party stays down for its defeat panel.
-    p->buff_timer = 0;
-    r.g.player_hp = 0;
-    EXPECT_TRUE(r.heal_frames(3).empty());
+    // At 0 or below it fires as well, once the wait is over.
+    for (const double fallen : {0.0, -0.05 * max}) {
+        p->buff_timer = 0;
+        r.g.player_hp = fallen;
+        EXPECT_EQ(r.heal_frames(3).size(), 1u) << fallen;
+        EXPECT_NEAR(r.g.player_hp, fallen + 0.1 * max, 1e-6) << fallen;
+    }
     bool seconds = false;
     p->buff_timer = 600;
     r.s.run(1);

@@ -240,16 +240,18 @@ TEST(SkillScripts, PartyHealsShowAtTheBarAndDoubleOnACritical) {
     }
 }
 
-TEST(SkillScripts, AFallenPartyIsNotHealed) {
+TEST(SkillScripts, AFallenPartyIsHealedToo) {
     Scripts s;
     s.target();
     s.g.player_hp = 0;
+    const double max = s.g.player_max_hp;
     mushi_skill_land(s.w, numbers(50, 0, 2));
     shenmu_skill_land(s.w, numbers(50, 0, 2));
     C_Player_skill_att_xixue(s.w, numbers(50, 0), 2, impact(), 2);
-    EXPECT_EQ(s.g.player_hp, 0);
-    EXPECT_EQ(s.w.count<jiaxue_text>(), 0);
-    EXPECT_EQ(s.w.count<player_damage_box>(), 1) << "the lifesteal's hit still lands";
+    // 0.1 of the maximum + 50 x 4, 0.15 of it + 50 x 6, and 50 x 2 drained.
+    EXPECT_NEAR(s.g.player_hp, 0.25 * max + 600, 1e-6);
+    EXPECT_EQ(s.w.count<jiaxue_text>(), 3);
+    EXPECT_EQ(s.w.count<player_damage_box>(), 1) << "the lifesteal's hit lands as well";
 }
 
 TEST(SkillCasts, FactorsOfTheCasts) {

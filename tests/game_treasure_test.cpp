@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/sprites.h"
 #include "loot/camp_chest.h"
 #include "loot/chest_contents.h"
 #include "loot/chest_table.h"
@@ -256,6 +257,40 @@ TEST(CampChest, ItsCountdownAndItsContents) {
     };
     EXPECT_EQ(text_at(17999), "4:60");
     EXPECT_EQ(text_at(14401), "4:1");
+}
+
+TEST(CampChest, ItsLootLandsWhollyInsideTheRoomWhereverTheHubStands) {
+    // The hub scrolled so that the chest stands by the left or the right side of the room.
+    for (const double at : {14.0, 530.0}) {
+        Room s;
+        auto* chest = s.first<tz_stock_box>();
+        ASSERT_NE(chest, nullptr);
+        const double dx = at - chest->x;
+        s.world.each<BG_move>([&](BG_move& b) { b.x += dx; });
+        s.run(1);
+        ASSERT_EQ(chest->x, at);
+        int n = 0;
+        auto inside = [&](const eng::Instance& d) {
+            ++n;
+            const eng::SpriteInfo* sp = eng::sprites().by_id(d.sprite_index);
+            ASSERT_NE(sp, nullptr);
+            EXPECT_GE(d.x - sp->xorig * d.image_xscale, 0) << at;
+            EXPECT_LE(d.x + (sp->w - sp->xorig) * d.image_xscale, eng::room_width) << at;
+            EXPECT_LE(d.y + (sp->h - sp->yorig) * d.image_yscale, 600) << at << ": above the party rows";
+        };
+        for (int opening = 0; opening < 4; ++opening) {
+            s.gl().stock_timer = 0;  // its clock has run out
+            s.run(1);
+            s.tap(*chest);
+            s.tap(*chest);
+            s.run(200);
+            for (O_equip_father* e : s.pieces()) inside(*e);
+            s.world.each<item_father>([&](item_father& i) { inside(i); });
+            s.clear_loot();
+            s.run(1);
+        }
+        EXPECT_GE(n, 8) << at << ": four pieces and their stones";
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "loot/reforge.h"
 #include "loot/slots.h"
 #include "runs/keys.h"
+#include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "tests/sdl_screens.h"
@@ -384,6 +385,27 @@ TEST(SdlReforge, TheForgeWithAPieceAtItsCap) {
     EXPECT_GT(s.count(static_cast<int>(low->x) - 55, static_cast<int>(low->y) - 50,
                       static_cast<int>(low->x) + 40, static_cast<int>(low->y) - 30, Rgb{255, 160, 64}, 40),
               20);
+}
+
+TEST(SdlReforge, WithoutStonesTheToastStaysInFullViewWhileTheFingerRests) {
+    Scene sc;
+    ASSERT_TRUE(sc.world);
+    sc.world->each<BG_move>([](BG_move& b) { b.x += 3 * 544; });
+    sc.world->tick();
+    auto* low = sc.world->first<NPC_chongzhu>();
+    auto* e = static_cast<O_equip_father*>(sc.world->create<O_equip_shield>(low->x, low->y));
+    e->level = 30, e->equip_nandu = 2, e->can_drop = 0;
+    for (double* r : e->rolls()) *r = 0.8;
+    sc.world->tick();
+    // Long after a single toast would have faded to a fifth.
+    sc.world->pointer_move(low->x, low->y + reforge_point_above);
+    for (int i = 0; i < 80; ++i) sc.world->tick();
+    Shot s(sc.render("reforge_no_stone_toast.png"));
+    ASSERT_TRUE(s.ok());
+    EXPECT_EQ(sc.world->count<O_tishikuang>(), 81) << "one a frame";
+    const int tx = static_cast<int>(eng::room_width / 2.0 - 144),
+              ty = static_cast<int>(eng::room_height / 3.0);
+    EXPECT_GT(s.count(tx - 10, ty - 30, tx + 150, ty + 10, Rgb{255, 160, 64}, 40), 20) << "缺少材料, orange";
 }
 
 }  // namespace

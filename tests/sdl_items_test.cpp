@@ -18,6 +18,7 @@
 #include "loot/bag.h"
 #include "loot/counters.h"
 #include "loot/drop_table.h"
+#include "loot/equipment.h"
 #include "loot/items.h"
 #include "loot/potions.h"
 #include "runs/keys.h"
@@ -106,6 +107,49 @@ TEST(SdlItems, ARoomFloorAfterKills) {
                         white += p.r > 180 && p.g > 180 && p.b > 180;
                     }
                 EXPECT_GT(white, 3) << it.ref_letter;
+            });
+        });
+}
+
+TEST(SdlItems, LootThrownAtBothSidesLiesInView) {
+    shoot(
+        "items_at_the_sides.png",
+        [](eng::World& w) {
+            w.each<BG_move>([](BG_move& b) { b.x += 544; });
+            O_key_father* key = key_of(w, 1);
+            w.g().mouse = key;
+            key->tap();
+            for (int f = 0; f < 25; ++f) w.tick(false);
+            // Monsters that fell against either side of the room, the last ones low on the floor.
+            const struct {
+                double x, y, roll;
+            } kills[] = {{4, 380, 350},   {6, 470, 300},   {8, 560, 15},    {540, 400, 80},
+                         {538, 470, 190}, {536, 560, 270}, {540, 300, 215}, {4, 300, 15}};
+            for (int round = 0; round < 3; ++round)
+                for (const auto& k : kills) enemy_drop_by_roll(w, k.x, k.y, k.roll);
+            for (int f = 0; f < 150; ++f) {
+                w.each<enemy_father>([&](enemy_father& e) { w.destroy(&e); });
+                w.g().player_hp_buff = 1e9;
+                w.g().player_hp = 1e9;
+                w.tick(false);
+            }
+            w.deactivate<O_fail>();
+            w.deactivate<PLAYER_UI_fuhuo>();
+        },
+        [](eng::World& w, const auto&) {
+            int loose = w.count<item_father>();
+            w.each<O_equip_father>([&](O_equip_father& e) { loose += e.can_destroy == 1; });
+            EXPECT_GT(loose, 6);
+            auto in_view = [](const eng::Instance& d) {
+                double l, t, r, b;
+                ASSERT_TRUE(d.box(l, t, r, b));
+                EXPECT_GE(l, 0) << d.object_name();
+                EXPECT_LE(r, eng::room_width) << d.object_name();
+                EXPECT_LE(b, 600) << d.object_name();
+            };
+            w.each<item_father>([&](item_father& i) { in_view(i); });
+            w.each<O_equip_father>([&](O_equip_father& e) {
+                if (e.can_destroy == 1) in_view(e);  // the loose ones: the shop's offers stand in the town
             });
         });
 }
