@@ -216,11 +216,17 @@ std::unique_ptr<Display> Display::open_window(const std::string& title, std::str
             return nullptr;
         }
         if (light || !runs_in_software(d->renderer)) break;
-        // The window goes with its GL, so that none of the GL stays loaded, and comes again at once.
+        // The window goes with its GL, and the video with its display connection, so that the GL's
+        // threads and memory go too; then both come again at once.
         SDL_DestroyRenderer(d->renderer);
         SDL_DestroyWindow(d->window);
         d->renderer = nullptr;
         d->window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no display (") + SDL_GetError() + "); run with --headless";
+            return nullptr;
+        }
         light = true;
         use_sdl_software_renderer();
     }

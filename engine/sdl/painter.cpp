@@ -637,6 +637,16 @@ SpriteTextures::~SpriteTextures() {
         if (t.tex) SDL_DestroyTexture(t.tex);
 }
 
+uint64_t SpriteTextures::bytes() const {
+    uint64_t n = 0;
+    for (const SpriteTexture& t : tex_)
+        if (t.tex) {
+            const uint64_t rows = static_cast<uint64_t>((t.frames + t.cols - 1) / t.cols);
+            n += static_cast<uint64_t>(t.cols) * t.w * rows * t.h * 4;
+        }
+    return n;
+}
+
 void SpriteTextures::scan_pngs() {
     pngs_ = std::make_unique<std::unordered_set<std::string>>();
     std::error_code ec;
