@@ -1,6 +1,7 @@
 // fiverows: the window, or a headless run for tests, tools and anyone without a display.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "engine/asset_lists.h"
+#include "engine/audio.h"
 #include "engine/headless.h"
 #include "engine/null_canvas.h"
 #include "engine/numbers.h"
+#include "engine/paths.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
@@ -176,9 +180,44 @@ bool save_screenshot(eng::sdl::Display& display, const std::string& path) {
     return ok;
 }
 
-std::string start_room() {
+// The game cannot run without its assets: a missing folder, a damaged table or a room file that
+// cannot be read stops the start with one line naming it, before the data folder is opened, so that
+// nothing touches the saves.
+bool assets_ready() {
     namespace fs = std::filesystem;
-    return fs::exists(eng::assets_dir() + "/rooms/title.room") ? "title" : "demo";
+    const std::string& dir = eng::assets_dir();
+    const std::string rooms = dir + "/rooms";
+    std::error_code ec;
+    if (!fs::is_directory(rooms, ec)) {
+        std::fprintf(stderr,
+                     "fiverows: no game assets in %s (it has no folder rooms); FIVEROWS_ASSETS names "
+                     "the assets folder\n",
+                     dir.c_str());
+        return false;
+    }
+    eng::sprites();
+    eng::paths();
+    eng::sound_exists("");
+    bool ok = eng::asset_faults().empty();  // each told on its own line as it was met
+    std::vector<std::string> names;
+    for (auto it = fs::directory_iterator(rooms, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (it->path().extension() == ".room") names.push_back(it->path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) ok = eng::World::room_file_ok(n) && ok;
+    return ok;
+}
+
+// A save of the last frames is still on its way to the disk when the game ends: its result is told
+// like any other's. True when the last save the game made failed.
+bool last_save_failed(eng::Files& files) {
+    files.wait();
+    for (const eng::Files::BatchResult& r : files.take_results()) {
+        if (r.ok) continue;
+        std::string file = r.file.empty() ? "" : "\"" + r.file + "\" ";
+        std::fprintf(stderr, "fiverows: saving %sin %s failed: %s; nothing of this last save was kept\n",
+                     file.c_str(), files.dir().c_str(), r.reason.c_str());
+    }
+    return files.failures_in_a_row() > 0;
 }
 
 int run_headless(const Options& o) {
@@ -210,11 +249,12 @@ int run_headless(const Options& o) {
         }
         canvas = &display->canvas();
     }
+    if (!assets_ready()) return 1;
     eng::NullAudio audio;
     eng::Files files(o.data_dir.empty() ? eng::Files::default_dir() : o.data_dir);
     ShownOrNot shown(*canvas);
     eng::World world({&shown, &audio, &files}, o.seed);
-    if (!world.enter_room(start_room())) return 1;
+    if (!world.enter_room("title")) return 1;
     long long ran = 0;
     for (; ran < o.frames && !world.end_requested(); ++ran) {
         eng::deliver_script_frame(script, world, world.frame());
@@ -224,6 +264,7 @@ int run_headless(const Options& o) {
         shown.shown = ran == o.frames - 1 || !display;
         world.tick(true);
     }
+    const bool save_failed = last_save_failed(files);
     // The dump first: it tells where a run that the game itself ended stopped.
     if (!o.dump.empty() && !write_whole(o.dump, eng::dump_json(world) + "\n")) {
         std::fprintf(stderr, "fiverows: cannot write the dump %s\n", o.dump.c_str());
@@ -239,10 +280,11 @@ int run_headless(const Options& o) {
         std::fprintf(stderr, "fiverows: cannot write the screenshot %s\n", o.screenshot.c_str());
         return 1;
     }
-    return 0;
+    return save_failed ? 1 : 0;
 }
 
 int run_window(const Options& o) {
+    if (!assets_ready()) return 1;
     std::string err;
     auto display = eng::sdl::Display::open_window("Five Rows", err);
     if (!display) {
@@ -257,7 +299,7 @@ int run_window(const Options& o) {
     // Catch-up frames are not shown, but their draw events run all the same.
     ShownOrNot shown(display->canvas());
     eng::World world({&shown, audio.get(), &files}, seed);
-    if (!world.enter_room(start_room())) return 1;
+    if (!world.enter_room("title")) return 1;
 
     // Fixed 60 Hz logic; after a stall at most a few frames are caught up, then time is let go.
     using clock = std::chrono::steady_clock;
@@ -279,6 +321,7 @@ int run_window(const Options& o) {
         if (frames == max_catch_up) next = clock::now() + step;
         std::this_thread::sleep_until(next);
     }
+    last_save_failed(files);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The asset tables (sprites, paths, sounds) are folders of JSON files, each a list of entries,
 // read in file-name order so that the result never depends on the file system's order.
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,8 +13,22 @@ struct JsonList {
     nlohmann::json entries;  // always an array
 };
 
-// Every *.json under dir that holds a JSON list; any other file there is skipped with a line on
-// stderr naming it (`what` says which table). A missing folder is an empty table.
+// The largest asset file that is read: many times the largest table or room the game has, and
+// small enough that a stray file cannot stall the start.
+constexpr uint64_t asset_file_cap = 16u << 20;
+
+// Reads one asset file whole. Only a regular file is read: a folder, a pipe or a device in its place
+// is refused before anything waits on it, and so is a file larger than the cap. False with the
+// reason in `why`.
+bool read_asset_file(const std::string& path, std::string& bytes, std::string& why);
+
+// Every *.json under dir that holds a JSON list. A file there that cannot be read or is not a JSON
+// list is a damaged table: one line on stderr naming it (`what` says which table), and it stands in
+// asset_faults(). A missing folder is an empty table.
 std::vector<JsonList> read_json_lists(const std::string& dir, const char* what);
+
+// The damaged asset files met since the start, one "TABLE: FILE: why" each. The game cannot run
+// with any: whole sets of sprites or sounds would be missing.
+const std::vector<std::string>& asset_faults();
 
 }  // namespace eng

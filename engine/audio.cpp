@@ -21,9 +21,11 @@ const std::unordered_set<std::string>& sound_names() {
                 if (e.is_object() && e.contains("name") && e["name"].is_string())
                     out.insert(e["name"].get<std::string>());
         std::error_code ec;
+        std::error_code type_ec;
         for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
              it.increment(ec))
-            if (it->path().extension() == ".ogg" || it->path().extension() == ".wav")
+            if ((it->path().extension() == ".ogg" || it->path().extension() == ".wav") &&
+                it->is_regular_file(type_ec))
                 out.insert(it->path().stem().string());
         return out;
     }();

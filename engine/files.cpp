@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -161,23 +162,35 @@ void Files::recover() {
     }
 }
 
+const std::string* Files::batch_bytes(const std::string& name) const {
+    if (pending_)
+        for (const auto& f : pending_->files)
+            if (f.first == name) return &f.second;
+    if (in_flight_)
+        for (const auto& f : in_flight_->files)
+            if (f.first == name) return &f.second;
+    return nullptr;
+}
+
 bool Files::exists(const std::string& name) const {
     if (!valid_name(name)) return false;
     {
         std::unique_lock lock(m_);
-        for (const std::string& n : in_flight_)
-            if (n == name) return true;
-        if (pending_)
-            for (const auto& f : pending_->files)
-                if (f.first == name) return true;
+        if (batch_bytes(name)) return true;
     }
     std::error_code ec;
     return fs::is_regular_file(dir_ + "/" + name, ec);
 }
 
+// A name that no batch on its way holds is not touched by the writer: the disk answers for it at
+// once. The game room's start right after a save reads every save file, and would otherwise wait
+// for all the flushes of a disk that another program keeps busy.
 std::optional<uint64_t> Files::size(const std::string& name) const {
     if (!valid_name(name)) return std::nullopt;
-    wait();
+    {
+        std::unique_lock lock(m_);
+        if (const std::string* b = batch_bytes(name)) return b->size();
+    }
     std::error_code ec;
     const auto n = fs::file_size(dir_ + "/" + name, ec);
     if (ec) return std::nullopt;
@@ -186,7 +199,10 @@ std::optional<uint64_t> Files::size(const std::string& name) const {
 
 std::optional<std::string> Files::read(const std::string& name) const {
     if (!valid_name(name)) return std::nullopt;
-    wait();
+    {
+        std::unique_lock lock(m_);
+        if (const std::string* b = batch_bytes(name)) return *b;
+    }
     std::ifstream in(dir_ + "/" + name, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
@@ -311,16 +327,16 @@ void Files::writer_loop() {
     for (;;) {
         cv_.wait(lock, [&] { return pending_ || quit_; });
         if (!pending_) return;  // quitting with nothing left to write
-        Batch b = std::move(*pending_);
+        // Reads answer from this batch while it is written; it changes no more until it is done.
+        auto b = std::make_shared<const Batch>(std::move(*pending_));
         pending_.reset();
         busy_ = true;
-        in_flight_.clear();
-        for (const auto& f : b.files) in_flight_.push_back(f.first);
+        in_flight_ = b;
         lock.unlock();
-        BatchResult r = put_batch(b);
+        BatchResult r = put_batch(*b);
         lock.lock();
         results_.push_back(std::move(r));
-        in_flight_.clear();
+        in_flight_.reset();
         busy_ = false;
         cv_.notify_all();
     }
@@ -342,6 +358,8 @@ Files::BatchResult Files::put_batch(const Batch& b) {
         // A folder in the place of a file would refuse its rename after others were done.
         if (is_folder(dir_ + "/" + name)) return fail(name, sys_error(EISDIR));
         const std::string tmp = dir_ + "/." + name + ".tmp";
+        if (b.faults.slow_writer_ms > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(b.faults.slow_writer_ms));
         std::string why;
         if (!put_file(tmp, bytes, why, static_cast<int>(i) == b.faults.fail_write_at)) return fail(name, why);
         tmps.push_back(tmp);

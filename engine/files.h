@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ public:
     // Opening the folder is the game's start-up for its files: a batch that a stop cut short is
     // finished or dropped here, before anything reads a file.
     explicit Files(std::string dir);
-    // Quitting waits for the writer, so the last save reaches the disk.
+    // Quitting waits for the writer, so the last save reaches the disk. Whoever quits takes the last
+    // results first (wait, then take_results): what is left here is dropped.
     ~Files();
     Files(const Files&) = delete;
     Files& operator=(const Files&) = delete;
@@ -37,9 +39,9 @@ public:
     static bool valid_name(const std::string& name);
     // True as well for a file of a batch still on its way to the disk.
     bool exists(const std::string& name) const;
-    // The size of the file on the disk (the writer finished first).
+    // Reads see every batch handed over before them without waiting for the writer: a file of a batch
+    // still on its way to the disk is answered from the batch's bytes.
     std::optional<uint64_t> size(const std::string& name) const;
-    // Reads see every batch handed over before them: they wait for the writer.
     std::optional<std::string> read(const std::string& name) const;
     // Outside a batch: writes to a temporary file, flushes it, then renames it over the old file, so a
     // crash or a failure never leaves a torn file. False (old file untouched) on any failure.
@@ -79,6 +81,7 @@ public:
         int fail_write_at = -1;       // the write of the Nth file (0-based) fails as a full disk would
         int stop_at_rename = -1;      // the writer stops as if killed before the Nth rename (0-based)
         int stop_before_journal = 0;  // 1: stop as if killed after the files, before the journal
+        int slow_writer_ms = 0;       // the writer takes this long over each file, as a busy disk would
     };
     Faults faults;
     // Tools: sees every batch (its files by name, with their bytes) as the game hands it over.
@@ -100,8 +103,8 @@ private:
 
     mutable std::mutex m_;
     mutable std::condition_variable cv_;
-    std::optional<Batch> pending_;        // waiting for the writer
-    std::vector<std::string> in_flight_;  // names of the batch the writer is on
+    std::optional<Batch> pending_;            // waiting for the writer
+    std::shared_ptr<const Batch> in_flight_;  // the batch the writer is on
     bool busy_ = false;
     bool quit_ = false;
     std::vector<BatchResult> results_;
@@ -109,6 +112,8 @@ private:
     std::thread writer_;
 
     bool ensure_dir() const;
+    // The bytes of `name` in the newest batch not yet on the disk, if it holds the name (lock held).
+    const std::string* batch_bytes(const std::string& name) const;
     void recover();
     void writer_loop();
     BatchResult put_batch(const Batch& b);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/asset_lists.h"
 #include "engine/sprites.h"
 
 namespace eng {
@@ -243,11 +244,12 @@ bool read_room(const std::string& name, std::vector<Placed>& placed, int depth) 
         std::fprintf(stderr, "%s: includes nest too deep\n", path.c_str());
         return false;
     }
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "room file missing: %s\n", path.c_str());
+    std::string bytes, why;
+    if (!read_asset_file(path, bytes, why)) {
+        std::fprintf(stderr, "fiverows: room file %s: %s\n", path.c_str(), why.c_str());
         return false;
     }
+    std::istringstream in(bytes);
     std::string line;
     int lineno = 0;
     while (std::getline(in, line)) {
@@ -281,11 +283,27 @@ bool read_room(const std::string& name, std::vector<Placed>& placed, int depth) 
     }
     return true;
 }
+
+// A room that places nothing would be a blank screen that no tap can leave.
+bool read_whole_room(const std::string& name, std::vector<Placed>& placed) {
+    if (!read_room(name, placed, 0)) return false;
+    if (placed.empty()) {
+        std::fprintf(stderr, "fiverows: room file %s/rooms/%s.room places no object\n", assets_dir().c_str(),
+                     name.c_str());
+        return false;
+    }
+    return true;
+}
 }  // namespace
+
+bool World::room_file_ok(const std::string& name) {
+    std::vector<Placed> placed;
+    return read_whole_room(name, placed);
+}
 
 bool World::enter_room(const std::string& name) {
     std::vector<Placed> placed;
-    if (!read_room(name, placed, 0)) return false;
+    if (!read_whole_room(name, placed)) return false;
     clear_room();
     room_ = name;
     // A placed instance is already scaled when its creation runs.

@@ -67,6 +67,9 @@ public:
     // placed instances first, in the listed order, then every room_start.
     // Returns false (and changes nothing) when the room file is missing or names an unknown object.
     bool enter_room(const std::string& name);
+    // Reads a room file as enter_room does, without entering it: false, with its one line on stderr,
+    // when it is missing, damaged, not a regular file or places nothing.
+    static bool room_file_ok(const std::string& name);
     // Ask the app to end (the exit button).
     void game_end() { end_requested_ = true; }
     bool end_requested() const { return end_requested_; }

@@ -621,6 +621,7 @@ TEST(Files, ABatchRenamesOnlyAfterEverythingIsWritten) {
     EXPECT_TRUE(s.files.commit_batch());
     EXPECT_EQ(s.files.read("a_save").value(), "new a");
     EXPECT_EQ(s.files.read("b_save").value(), "new b");
+    s.files.wait();  // on the disk, before the next batch could take its place
 
     s.files.begin_batch();
     s.files.write("a_save", "newer a");
@@ -633,6 +634,37 @@ TEST(Files, ABatchRenamesOnlyAfterEverythingIsWritten) {
     EXPECT_EQ(s.files.read("b_save").value(), "new b");
     for (auto& e : std::filesystem::directory_iterator(s.dir))  // no temporary file left behind
         EXPECT_EQ(e.path().filename().string().rfind(".", 0), std::string::npos) << e.path();
+}
+
+// A read right after a save does not wait for the disk: the files of the batch on its way are read
+// from its bytes, the others from the disk, while the old file still stands there until the writer
+// is done. A batch that fails leaves the disk's old file to be read again.
+TEST(Files, AReadAfterASaveIsAnsweredFromTheBatchOnItsWay) {
+    sim::Sim s;
+    ASSERT_TRUE(s.files.write("a_save", "old a"));
+    ASSERT_TRUE(s.files.write("c_save", "c"));
+    auto on_disk = [&](const std::string& name) {
+        std::ifstream in(s.dir + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const bool fails : {false, true}) {
+        const std::string a = fails ? "failed a" : "new a", b = fails ? "d_save" : "b_save";
+        s.files.faults.slow_writer_ms = 1000;
+        if (fails) s.files.faults.fail_write_at = 1;
+        s.files.begin_batch();
+        s.files.write("a_save", a);
+        s.files.write(b, "new bb");
+        ASSERT_TRUE(s.files.commit_batch());
+        EXPECT_EQ(s.files.read("a_save").value(), a);
+        EXPECT_EQ(s.files.size(b).value(), 6u);
+        EXPECT_TRUE(s.files.exists(b));
+        EXPECT_EQ(s.files.read("c_save").value(), "c");
+        EXPECT_EQ(on_disk("a_save"), fails ? "new a" : "old a") << "the read did not wait for the writer";
+        s.files.wait();
+        EXPECT_EQ(s.files.take_results().back().ok, !fails);
+        EXPECT_EQ(s.files.read("a_save").value(), "new a");
+        EXPECT_EQ(s.files.read(b).has_value(), !fails);
+    }
 }
 
 // A name the engine does not know is reported by every call that takes one, and the call does

@@ -2,15 +2,19 @@
 // and what it says when the call is wrong.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "engine/sprites.h"
 #include "tests/sim.h"
 
 namespace {
@@ -27,10 +31,12 @@ std::string slurp(const std::string& path) {
     return ss.str();
 }
 
-// Runs the game with these arguments (already quoted for the shell) in a fresh data folder.
-AppRun run_app(const std::string& args, const std::string& dir) {
-    const std::string cmd = "cd " + dir + " && SDL_AUDIODRIVER=dummy timeout 120 " FIVEROWS_APP " " + args +
-                            " >" + dir + "/out.txt 2>" + dir + "/err.txt";
+// Runs the game with these arguments (already quoted for the shell) in a fresh data folder; `env`
+// puts variables before it ("NAME=VALUE ").
+AppRun run_app(const std::string& args, const std::string& dir, const std::string& env = "") {
+    const std::string cmd = "cd " + dir + " && " + env +
+                            "SDL_AUDIODRIVER=dummy timeout 120 " FIVEROWS_APP " " + args + " >" + dir +
+                            "/out.txt 2>" + dir + "/err.txt";
     const int status = std::system(cmd.c_str());
     AppRun r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -214,4 +220,91 @@ TEST(App, AScreenshotShowsTheLetterFontOfARoomEnteredEarlier) {
         }
     SDL_FreeSurface(px);
     EXPECT_GT(orange, 40) << "the toast's text \"请先创建一个角色\" is drawn";
+}
+
+// A save made in the last frames may still be on its way to the disk when the run ends: it is told
+// like the ones before it, one line each, and the run fails. Here the data folder's place holds a file,
+// so every save fails; the taps in the camp save, one early and one released in the run's last frame.
+TEST(App, TheLastSaveOfARunIsToldAndFailsTheRun) {
+    Folder f;
+    f.put("data", "a file where the data folder should be");
+    f.put("saves.txt", "70 tap 272 560\n202 tap 272 300\n598 press 272 300\n599 release 272 300\n");
+    const AppRun r = run_app("--headless --frames 600 --script saves.txt --data-dir data", f.dir);
+    EXPECT_EQ(r.code, 1) << r.err;
+    size_t lines = 0;
+    for (size_t at = r.err.find("failed: the data folder is not a folder"); at != std::string::npos;
+         at = r.err.find("failed: the data folder is not a folder", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << r.err;
+    // The same run where the saves go through is a success.
+    EXPECT_EQ(run_app("--headless --frames 600 --script saves.txt --data-dir good", f.dir).code, 0);
+}
+
+// Each damaged asset stops the start with one line naming the file and a failure, before anything
+// opens the data folder. The cases damage a copy of the assets, one at a time.
+TEST(App, DamagedAssetsStopTheStart) {
+    namespace fs = std::filesystem;
+    Folder f;
+    const std::string assets = f.dir + "/assets";
+    fs::copy(eng::assets_dir(), assets, fs::copy_options::recursive);
+    struct Case {
+        std::string name;
+        std::function<void(const std::string&)> damage;  // given the copy's folder
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a folder named as a sprite table",
+         [](const std::string& a) { fs::create_directory(a + "/sprites/zz.json"); },
+         "sprite table: " + assets + "/sprites/zz.json: a folder, not a file"},
+        {"a pipe named as a sprite table",
+         [](const std::string& a) { ::mkfifo((a + "/sprites/zz.json").c_str(), 0644); },
+         "sprites/zz.json: not a regular file"},
+        {"a pipe named as a sound table",
+         [](const std::string& a) { ::mkfifo((a + "/sounds/zz.json").c_str(), 0644); },
+         "sound table: " + assets + "/sounds/zz.json: not a regular file"},
+        {"a cut sprite table",
+         [](const std::string& a) { fs::resize_file(a + "/sprites/100_hub.json", 300); },
+         "sprites/100_hub.json: not JSON"},
+        {"a sound table that is no list",
+         [](const std::string& a) { std::ofstream(a + "/sounds/100_game.json") << R"({"name": "x"})"; },
+         "sounds/100_game.json: not a JSON list"},
+        {"a sprite table far too large",
+         [](const std::string& a) {
+             std::ofstream(a + "/sprites/zz.json") << "[]";
+             fs::resize_file(a + "/sprites/zz.json", 17u << 20);
+         },
+         "sprites/zz.json: larger than 16 MiB"},
+        {"an empty game room",
+         [](const std::string& a) { std::ofstream(a + "/rooms/game.room", std::ios::trunc); },
+         "rooms/game.room places no object"},
+        {"a pipe as the game room",
+         [](const std::string& a) {
+             fs::remove(a + "/rooms/game.room");
+             ::mkfifo((a + "/rooms/game.room").c_str(), 0644);
+         },
+         "rooms/game.room: not a regular file"},
+        {"no title room", [](const std::string& a) { fs::remove(a + "/rooms/title.room"); },
+         "rooms/title.room: No such file or directory"},
+        {"no assets folder", [](const std::string& a) { fs::remove_all(a); },
+         "no game assets in " + assets + " (it has no folder rooms)"},
+    };
+    for (const Case& c : cases) {
+        const std::string copy = f.dir + "/copy";
+        fs::remove_all(copy);
+        fs::copy(assets, copy, fs::copy_options::recursive);
+        c.damage(copy);
+        const AppRun r =
+            run_app("--headless --frames 30 --data-dir data", f.dir, "FIVEROWS_ASSETS=" + copy + " ");
+        EXPECT_EQ(r.code, 1) << c.name << "\n" << r.err;
+        std::string says = c.says;
+        if (const size_t at = says.find(assets); at != std::string::npos)
+            says.replace(at, assets.size(), copy);
+        EXPECT_NE(r.err.find(says), std::string::npos) << c.name << "\n" << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.name << "\n" << r.err;
+        EXPECT_FALSE(fs::exists(f.dir + "/data")) << c.name << ": nothing touches the saves";
+    }
+    // The undamaged copy starts.
+    fs::remove_all(f.dir + "/copy");
+    EXPECT_EQ(
+        run_app("--headless --frames 30 --data-dir data", f.dir, "FIVEROWS_ASSETS=" + assets + " ").code, 0);
 }

@@ -151,6 +151,34 @@ void BM_LoadAll(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAll)->Unit(benchmark::kMicrosecond);
 
+// The game room's start right after a save (the exit to the title and in again, a restart): the
+// whole load while that save is still on its way to the disk. Argument slow_ms: the writer takes so
+// long over each file, as a disk that another program keeps busy; writer: another program writing to
+// the disk meanwhile.
+void BM_LoadRightAfterSave(benchmark::State& state) {
+    Hub h;
+    std::optional<DiskWriter> other;
+    if (state.range(1)) other.emplace(h.dir);
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.files.faults.slow_writer_ms = static_cast<int>(state.range(0));
+        h.save_all();
+        state.ResumeTiming();
+        h.load_all();
+        state.PauseTiming();
+        h.files.wait();
+        h.world.tick(false);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadRightAfterSave)
+    ->ArgNames({"slow_ms", "writer"})
+    ->Args({0, 0})
+    ->Args({10, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -15,7 +15,9 @@
 #include <string>
 
 #include "engine/headless.h"
+#include "engine/sdl/painter.h"
 #include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/sdl_canvas.h"
 #include "engine/world.h"
 
 namespace {
@@ -73,6 +75,10 @@ int main(int argc, char** argv) {
     if (frames > 0)
         std::printf("after %ld more frames in room %s: peak memory %.1f MiB\n", frames, world.room().c_str(),
                     peak_mib());
+    // Sprites painted once keep their textures for the rest of the game.
+    if (auto* c = dynamic_cast<eng::sdl::SdlCanvas*>(&display->canvas()))
+        std::printf("%zu sprite textures painted, %.1f MiB\n", c->sprite_textures().count(),
+                    static_cast<double>(c->sprite_textures().bytes()) / (1024.0 * 1024.0));
     files.wait();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

@@ -1,6 +1,7 @@
 // libFuzzer target: whatever bytes a save file may hold, the whole load of the game room reads them
 // without a crash, keeps the manager, leaves every saved value inside the range the game gives it,
-// and what it loaded saves again.
+// and what it loaded saves again. The bytes stand in every save file: the thirteen snapshot files
+// and the five hero record files.
 //
 // The fuzz_snapshot target of a build configured with -DFIVEROWS_FUZZ=ON and clang++; tools/fuzz.sh
 // builds and runs it.
@@ -14,6 +15,7 @@
 
 #include "engine/null_canvas.h"
 #include "engine/world.h"
+#include "heroes/player_records.h"
 #include "shell/game_manager.h"
 #include "shell/saves.h"
 
@@ -72,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (++r->runs % 500 == 0) r->world.enter_room("game");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const SnapshotTable* t : snapshot_tables()) r->put(std::string(t->file), bytes);
+    for (const char* f : player_record_files) r->put(f, bytes);
 
     eng::World& w = r->world;
     const GAME_MANAGER* at = w.first<GAME_MANAGER>();
@@ -84,6 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string text = snapshot_json(w, *t).dump();
         if (!nlohmann::json::accept(text)) __builtin_trap();
         if (snapshot_text(w, *t) != text + '\0') __builtin_trap();
+    }
+    // A record map holds numbers only, whatever its file held, and saves again as JSON.
+    for (int row = 1; row <= 5; ++row) {
+        const nlohmann::json rec = player_record_json(w, row);
+        if (!rec.is_object()) __builtin_trap();
+        for (const auto& [key, value] : rec.items())
+            if (!value.is_number()) __builtin_trap();
+        if (!nlohmann::json::accept(rec.dump())) __builtin_trap();
     }
     return 0;
 }

@@ -297,9 +297,12 @@ public:
         std::error_code ec;
         const fs::path dir = fs::path(assets_dir()) / "sounds";
         std::map<std::string, fs::path> recordings;
+        std::error_code type_ec;
         for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
              it.increment(ec)) {
             const auto ext = it->path().extension();
+            // Only a file is a recording: a pipe in its place would hang the loader.
+            if (!it->is_regular_file(type_ec)) continue;
             // An .ogg wins over a .wav of the same name.
             if (ext == ".ogg" || (ext == ".wav" && !recordings.count(it->path().stem().string())))
                 recordings[it->path().stem().string()] = it->path();

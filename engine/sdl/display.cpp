@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_canvas.h"
@@ -141,6 +142,34 @@ public:
     bool save_png(const std::string& path) override { return write_png(renderer, path); }
 };
 
+// The renderer SDL picks as accelerated may be a GL that the machine runs on the processor (Mesa's
+// llvmpipe, softpipe or swrast, under a virtual display or without a GPU driver): that costs a thread
+// per core, a core's time and twice the memory of SDL's own software renderer, which draws the same
+// frames lighter. On a real GPU the GL renderer stays.
+bool runs_in_software(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    const std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return false;  // opengl, opengles2, opengles
+    // The renderer's GL context is the current one right after its creation.
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get_string) return false;
+    constexpr unsigned int gl_renderer = 0x1F01;
+    const unsigned char* gl = get_string(gl_renderer);
+    if (!gl) return false;
+    const std::string what = reinterpret_cast<const char*>(gl);
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (what.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+void use_sdl_software_renderer() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::open_window(const std::string& title, std::string& error) {
@@ -161,10 +190,8 @@ std::unique_ptr<Display> Display::open_window(const std::string& title, std::str
     }
     // The offscreen driver shows nothing and has no GPU: a GL renderer there would be the driver's
     // software GL, far heavier at start and in memory than SDL's own software renderer.
-    if (driver == "offscreen") {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
+    bool light = driver == "offscreen";
+    if (light) use_sdl_software_renderer();
     auto d = std::make_unique<WindowDisplay>();
     // Start at the room size, shrunk to fit a smaller screen.
     int w = room_width, h = room_height;
@@ -174,18 +201,34 @@ std::unique_ptr<Display> Display::open_window(const std::string& title, std::str
         w = std::max(136, static_cast<int>(room_width * k));
         h = std::max(256, static_cast<int>(room_height * k));
     }
-    d->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!d->window) {
-        error = std::string("no window (") + SDL_GetError() + "); run with --headless";
-        return nullptr;
-    }
-    d->renderer = SDL_CreateRenderer(
-        d->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!d->renderer) d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!d->renderer) {
-        error = std::string("no renderer (") + SDL_GetError() + "); run with --headless";
-        return nullptr;
+    for (;;) {
+        d->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!d->window) {
+            error = std::string("no window (") + SDL_GetError() + "); run with --headless";
+            return nullptr;
+        }
+        d->renderer = SDL_CreateRenderer(
+            d->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (!d->renderer) d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_TARGETTEXTURE);
+        if (!d->renderer) {
+            error = std::string("no renderer (") + SDL_GetError() + "); run with --headless";
+            return nullptr;
+        }
+        if (light || !runs_in_software(d->renderer)) break;
+        // The window goes with its GL, and the video with its display connection, so that the GL's
+        // threads and memory go too; then both come again at once.
+        SDL_DestroyRenderer(d->renderer);
+        SDL_DestroyWindow(d->window);
+        d->renderer = nullptr;
+        d->window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no display (") + SDL_GetError() + "); run with --headless";
+            return nullptr;
+        }
+        light = true;
+        use_sdl_software_renderer();
     }
     SDL_RenderSetLogicalSize(d->renderer, room_width, room_height);
     d->target = SDL_CreateTexture(d->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, room_width,

@@ -637,13 +637,26 @@ SpriteTextures::~SpriteTextures() {
         if (t.tex) SDL_DestroyTexture(t.tex);
 }
 
+uint64_t SpriteTextures::bytes() const {
+    uint64_t n = 0;
+    for (const SpriteTexture& t : tex_)
+        if (t.tex) {
+            const uint64_t rows = static_cast<uint64_t>((t.frames + t.cols - 1) / t.cols);
+            n += static_cast<uint64_t>(t.cols) * t.w * rows * t.h * 4;
+        }
+    return n;
+}
+
 void SpriteTextures::scan_pngs() {
     pngs_ = std::make_unique<std::unordered_set<std::string>>();
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::path(assets_dir()) / "sprites";
+    std::error_code type_ec;
     for (auto it = std::filesystem::directory_iterator(dir, ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-        if (it->path().extension() == ".png") pngs_->insert(it->path().stem().string());
+        // Only a file is a strip: a pipe in its place would hang the loader.
+        if (it->path().extension() == ".png" && it->is_regular_file(type_ec))
+            pngs_->insert(it->path().stem().string());
 }
 
 bool SpriteTextures::load_png(const SpriteInfo& s, PaintedStrip& out) {

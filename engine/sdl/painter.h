@@ -51,6 +51,9 @@ public:
         if (id >= 0 && id < static_cast<int>(slot_.size()) && slot_[id] >= 0) return &tex_[slot_[id]];
         return get_slow(id);
     }
+    // What the painted textures hold, in bytes (4 a pixel), and how many there are (tools).
+    uint64_t bytes() const;
+    size_t count() const { return tex_.size(); }
 
 private:
     SDL_Renderer* r_;
