@@ -202,6 +202,9 @@ bool assets_ready() {
     std::vector<std::string> names;
     for (auto it = fs::directory_iterator(rooms, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
         if (it->path().extension() == ".room") names.push_back(it->path().stem().string());
+    // The two rooms the game goes to are needed even when their files are missing.
+    for (const char* needed : {"title", "game"})
+        if (std::find(names.begin(), names.end(), needed) == names.end()) names.push_back(needed);
     std::sort(names.begin(), names.end());
     for (const std::string& n : names) ok = eng::World::room_file_ok(n) && ok;
     return ok;

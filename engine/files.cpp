@@ -267,8 +267,9 @@ Files::Kind Files::kind(const std::string& name) const {
     if (!valid_name(name)) return Kind::Missing;
     {
         std::unique_lock lock(m_);
-        for (const std::string& n : in_flight_)
-            if (n == name) return Kind::Regular;
+        if (in_flight_)
+            for (const auto& f : in_flight_->files)
+                if (f.first == name) return Kind::Regular;
         if (pending_)
             for (const auto& f : pending_->files)
                 if (f.first == name) return Kind::Regular;

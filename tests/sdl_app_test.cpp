@@ -285,6 +285,8 @@ TEST(App, DamagedAssetsStopTheStart) {
          "rooms/game.room: not a regular file"},
         {"no title room", [](const std::string& a) { fs::remove(a + "/rooms/title.room"); },
          "rooms/title.room: No such file or directory"},
+        {"no game room", [](const std::string& a) { fs::remove(a + "/rooms/game.room"); },
+         "rooms/game.room: No such file or directory"},
         {"no assets folder", [](const std::string& a) { fs::remove_all(a); },
          "no game assets in " + assets + " (it has no folder rooms)"},
     };
