@@ -107,7 +107,7 @@ void shop_1::draw() {
 bool may_change_job(eng::World& w, const Player_father& hero) {
     if (hero.player_style != 1 || hero.level < 15 || !hero.player_value) return false;
     const int line = class_line(eng::to_whole<int>(hero.player_number));
-    if (!zhuanzhi_book(w, line)) return false;
+    if (line == 0 || !zhuanzhi_book(w, line)) return false;  // a hero of no class has no line
     // With both advanced classes of the line unlocked in the row there is nothing to change into.
     const auto next = advanced_classes(static_cast<ClassLine>(line));
     return !unlocked(next[0]->number(), *hero.player_value) ||
