@@ -94,48 +94,19 @@ const Impact impacts[] = {
     {"skill_effect_leidianfashi", 2, 2, "leidianfashi_skillhit"},
 };
 
-struct Swing {
-    const char* sprite;
-    const eng::ObjectType& (*impact)();
-    bool on_party_bar;  // the priests heal: their impact shows on the party
-};
-template <class T>
-const eng::ObjectType& type_of() {
-    return T::static_type();
-}
-// By class id.
-const Swing swings[hero_class_count] = {
-    {"zhanshi_attack", type_of<zhanshi_hit_effect>, false},
-    {"sheshou_attack", type_of<sheshou_hit_effect>, false},
-    {"cike_attack", type_of<cike_hit_effect>, false},
-    {"fashi_attack", type_of<fashi_hit_effect>, false},
-    {"mushi_attack", type_of<mushi_hit_effect>, true},
-    {"kuang_zhanshi_attack", type_of<kuangbao_hit_effect>, false},
-    {"qishi_attack", type_of<qishi_hit_effect>, false},
-    {"hanbingsheshou_attack", type_of<hanbinsheshou_hit_effect>, false},
-    {"shouliezhe_attack", type_of<shouliezhe_hit_effect>, false},
-    {"shuangdaocike_attack", type_of<shuangdao_hit_effect>, false},
-    {"guijianshi_attack", type_of<guijianshi_hit_effect>, false},
-    {"leidianfashi_attack", type_of<leidianfashi_hit_effect>, false},
-    {"huoyanfashi_attack", type_of<huoyanfashi_hit_effect>, false},
-    {"shenmu_attack", type_of<shenmu_hit_effect>, true},
-    {"anmu_attack", type_of<anmu_hit_effect>, false},
-};
-
 }  // namespace
 
 void Player_father_attack_effect::create() {
-    const Swing& s = swings[class_id_];
-    sprite_index = eng::spr(s.sprite);
+    const HeroClass& c = hero_class(class_id_);
+    sprite_index = eng::spr(c.swing_sprite);
     image_alpha = 1;
     depth = -1;
     image_scalse = 1;
     father = world().nearest<Player_father>(x, y);
-    const HeroClass* c = hero_class(class_id_);
-    if (s.on_party_bar)
-        C_Player_effect_att_jiaxue(*this, c->col, s.impact());
+    if (c.on_party_bar)
+        C_Player_effect_att_jiaxue(*this, c.col, c.impact());
     else
-        C_Player_effect_att(*this, c->col, s.impact());
+        C_Player_effect_att(*this, c.col, c.impact());
 }
 
 void Player_father_attack_effect::step() {

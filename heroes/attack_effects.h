@@ -3,6 +3,7 @@
 // struck enemy (on the party's bar for the priests) with the class's hit sound, and the pop-ups of a
 // landed slow or poison. None of them changes the game; each removes itself when it has played.
 #include "engine/instance.h"
+#include "heroes/class_table.h"
 
 // The swing of one class: tinted in the class colour, it grows and fades over 50 frames, and puts
 // its class's impact on the target (and the second target) as it appears.
@@ -16,86 +17,86 @@ public:
     void step() override;
 
 protected:
-    explicit Player_father_attack_effect(int class_id) : class_id_(class_id) {}
+    explicit Player_father_attack_effect(ClassId class_id) : class_id_(class_id) {}
 
 private:
-    int class_id_;
+    ClassId class_id_;
 };
 
 class player_zhanshi_attack_effect : public Player_father_attack_effect {
     OBJECT(player_zhanshi_attack_effect, Player_father_attack_effect)
 public:
-    player_zhanshi_attack_effect() : Player_father_attack_effect(0) {}
+    player_zhanshi_attack_effect() : Player_father_attack_effect(ClassId::zhanshi) {}
 };
 class player_sheshou_attack_effect : public Player_father_attack_effect {
     OBJECT(player_sheshou_attack_effect, Player_father_attack_effect)
 public:
-    player_sheshou_attack_effect() : Player_father_attack_effect(1) {}
+    player_sheshou_attack_effect() : Player_father_attack_effect(ClassId::sheshou) {}
 };
 class player_cike_attack_effect : public Player_father_attack_effect {
     OBJECT(player_cike_attack_effect, Player_father_attack_effect)
 public:
-    player_cike_attack_effect() : Player_father_attack_effect(2) {}
+    player_cike_attack_effect() : Player_father_attack_effect(ClassId::cike) {}
 };
 class player_fashi_attack_effect : public Player_father_attack_effect {
     OBJECT(player_fashi_attack_effect, Player_father_attack_effect)
 public:
-    player_fashi_attack_effect() : Player_father_attack_effect(3) {}
+    player_fashi_attack_effect() : Player_father_attack_effect(ClassId::fashi) {}
 };
 class player_mushi_attack_effect : public Player_father_attack_effect {
     OBJECT(player_mushi_attack_effect, Player_father_attack_effect)
 public:
-    player_mushi_attack_effect() : Player_father_attack_effect(4) {}
+    player_mushi_attack_effect() : Player_father_attack_effect(ClassId::mushi) {}
 };
 class player_kuang_zhanshi_attack_effect : public Player_father_attack_effect {
     OBJECT(player_kuang_zhanshi_attack_effect, Player_father_attack_effect)
 public:
-    player_kuang_zhanshi_attack_effect() : Player_father_attack_effect(5) {}
+    player_kuang_zhanshi_attack_effect() : Player_father_attack_effect(ClassId::kuang_zhanshi) {}
 };
 class player_qishi_attack_effect : public Player_father_attack_effect {
     OBJECT(player_qishi_attack_effect, Player_father_attack_effect)
 public:
-    player_qishi_attack_effect() : Player_father_attack_effect(6) {}
+    player_qishi_attack_effect() : Player_father_attack_effect(ClassId::qishi) {}
 };
 class player_hanbingsheshou_attack_effect : public Player_father_attack_effect {
     OBJECT(player_hanbingsheshou_attack_effect, Player_father_attack_effect)
 public:
-    player_hanbingsheshou_attack_effect() : Player_father_attack_effect(7) {}
+    player_hanbingsheshou_attack_effect() : Player_father_attack_effect(ClassId::hanbingsheshou) {}
 };
 class player_shouliezhe_attack_effect : public Player_father_attack_effect {
     OBJECT(player_shouliezhe_attack_effect, Player_father_attack_effect)
 public:
-    player_shouliezhe_attack_effect() : Player_father_attack_effect(8) {}
+    player_shouliezhe_attack_effect() : Player_father_attack_effect(ClassId::shouliezhe) {}
 };
 class player_shuangdaocike_attack_effect : public Player_father_attack_effect {
     OBJECT(player_shuangdaocike_attack_effect, Player_father_attack_effect)
 public:
-    player_shuangdaocike_attack_effect() : Player_father_attack_effect(9) {}
+    player_shuangdaocike_attack_effect() : Player_father_attack_effect(ClassId::shuangdaocike) {}
 };
 class player_guijianshi_attack_effect : public Player_father_attack_effect {
     OBJECT(player_guijianshi_attack_effect, Player_father_attack_effect)
 public:
-    player_guijianshi_attack_effect() : Player_father_attack_effect(10) {}
+    player_guijianshi_attack_effect() : Player_father_attack_effect(ClassId::guijianshi) {}
 };
 class player_leidianfashi_attack_effect : public Player_father_attack_effect {
     OBJECT(player_leidianfashi_attack_effect, Player_father_attack_effect)
 public:
-    player_leidianfashi_attack_effect() : Player_father_attack_effect(11) {}
+    player_leidianfashi_attack_effect() : Player_father_attack_effect(ClassId::leidianfashi) {}
 };
 class player_huoyanfashi_attack_effect : public Player_father_attack_effect {
     OBJECT(player_huoyanfashi_attack_effect, Player_father_attack_effect)
 public:
-    player_huoyanfashi_attack_effect() : Player_father_attack_effect(12) {}
+    player_huoyanfashi_attack_effect() : Player_father_attack_effect(ClassId::huoyanfashi) {}
 };
 class player_shenmu_attack_effect : public Player_father_attack_effect {
     OBJECT(player_shenmu_attack_effect, Player_father_attack_effect)
 public:
-    player_shenmu_attack_effect() : Player_father_attack_effect(13) {}
+    player_shenmu_attack_effect() : Player_father_attack_effect(ClassId::shenmu) {}
 };
 class player_anmu_attack_effect : public Player_father_attack_effect {
     OBJECT(player_anmu_attack_effect, Player_father_attack_effect)
 public:
-    player_anmu_attack_effect() : Player_father_attack_effect(14) {}
+    player_anmu_attack_effect() : Player_father_attack_effect(ClassId::anmu) {}
 };
 
 // Impacts: a size and a hit sound each, gone at the end of their animation.

@@ -3,6 +3,7 @@
 #include "enemies/enemy_father.h"
 #include "engine/numbers.h"
 #include "heroes/attack.h"
+#include "heroes/class_table.h"
 #include "heroes/damage_numbers.h"
 #include "heroes/player_father.h"
 #include "heroes/player_hp.h"
@@ -92,8 +93,8 @@ void class_triggers(Player_father& h) {
     if (!h.hero_class() || !w.exists<enemy_father>() || g.player_hp <= 0) return;
     Triggers t{h, w, g};
     auto none = [](auto&) {};
-    switch (eng::to_whole<int>(h.player_number)) {
-        case 0: {  // warrior
+    switch (static_cast<ClassId>(eng::to_whole<int>(h.player_number))) {
+        case ClassId::zhanshi: {
             const Player_HP* bar = w.first<Player_HP>();
             if (h.alarm[0] < 0 && bar && bar->min_max_hp < 0.5 && h.skill_2_level > 0) {
                 const double level = h.skill_2_level;
@@ -104,44 +105,44 @@ void class_triggers(Player_father& h) {
             t.low_target<zhanshi_skill3>(432, 24);
             break;
         }
-        case 5:  // berserker
+        case ClassId::kuang_zhanshi:
             if (h.skill_2_buff_timer < 3)
                 t.attack_repeat<kuangbao_skill2>(h.skill_2_level, 0.1 + 0.01 * h.skill_2_level,
                                                  400 + 32 * h.skill_2_buff_timer, 24, none);
             t.low_target<kuangbao_skill3>(496, 24);
             t.aura<kuangbao_skill4>();
             break;
-        case 6:  // knight
+        case ClassId::qishi:
             t.attack_once<qishi_skill2>(h.skill_2_level, h.skill_2_open, 0.02 * h.skill_2_level, 400, 24,
                                         [](qishi_skill2& p) { p.buff_timer = 3; });
             t.once<qishi_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             t.once<qishi_skill4>(h.skill_4_level, h.skill_4_open, 464, 24,
                                  [&](qishi_skill4& p) { p.skill_level = h.skill_4_level; });
             break;
-        case 1:  // archer
+        case ClassId::sheshou:
             t.once<sheshou_skill2>(h.skill_2_level, h.skill_2_open, 400, 24);
             t.once<sheshou_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             break;
-        case 7:  // ice archer
+        case ClassId::hanbingsheshou:
             t.once<hanbin_skill2>(h.skill_2_level, h.skill_2_open, 400, 24);
             t.once<hanbin_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             t.aura<hanbin_skill4>();
             break;
-        case 8:  // hunter
+        case ClassId::shouliezhe:
             t.once<shouliezhe_skill2>(h.skill_2_level, h.skill_2_open, 400, 24);
             t.once<shouliezhe_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             t.aura<shouliezhe_skill4>();
             break;
-        case 2:  // assassin
+        case ClassId::cike:
             t.once<cike_skill2>(h.skill_2_level, h.skill_2_open, 400, 24);
             t.once<cike_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             break;
-        case 9:  // dual-blade assassin
+        case ClassId::shuangdaocike:
             t.once<shuangdao_skill2>(h.skill_2_level, h.skill_2_open, 400, 24);
             t.once<shuangdao_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             t.aura<shuangdao_skill4>();
             break;
-        case 10: {  // ghost swordsman
+        case ClassId::guijianshi: {
             t.once<guijianshi_skill2>(h.skill_2_level, h.skill_2_open, 400, 24);
             const double s2 = h.skill_2_level;
             if (s2 > 0 && h.can_hit == 0 && S_critical(w, 0.02 * s2)) {
@@ -160,34 +161,34 @@ void class_triggers(Player_father& h) {
             t.aura<guijianshi_skill4>();
             break;
         }
-        case 3:  // mage
+        case ClassId::fashi:
             t.once<fashi_skill2>(h.skill_2_level, h.skill_2_open, 400, 24);
             t.once<fashi_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             break;
-        case 11:  // lightning mage
+        case ClassId::leidianfashi:
             t.attack_once<leidian_skill2>(h.skill_2_level, h.skill_2_open, 0.01 * h.skill_2_level, 400, 24,
                                           none);
             t.once<leidian_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             t.once<leidian_skill4>(h.skill_4_level, h.skill_4_open, 464, 0);
             break;
-        case 12:  // fire mage
+        case ClassId::huoyanfashi:
             t.attack_once<huoyan_skill2>(h.skill_2_level, h.skill_2_open, 0.01 * h.skill_2_level, 400, 24,
                                          none);
             t.once<huoyan_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             t.once<huoyan_skill4>(h.skill_4_level, h.skill_4_open, 464, 0);
             break;
-        case 4:  // priest
+        case ClassId::mushi:
             t.attack_repeat<mushi_skill2>(h.skill_2_level, 0.02 * h.skill_2_level, 400, 24,
                                           [](mushi_skill2& p) { p.buff_timer = 3; });
             t.once<mushi_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             break;
-        case 13:  // holy priest
+        case ClassId::shenmu:
             t.attack_repeat<shenmu_skill2>(h.skill_2_level, 0.02 * h.skill_2_level, 400, 24,
                                            [](shenmu_skill2& p) { p.buff_timer = 5; });
             t.once<shenmu_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             t.once<shenmu_skill4>(h.skill_4_level, h.skill_4_open, 464, 24);
             break;
-        case 14:  // dark priest
+        case ClassId::anmu:
             t.once<anmu_skill2>(h.skill_2_level, h.skill_2_open, 400, 24);
             t.once<anmu_skill3>(h.skill_3_level, h.skill_3_open, 432, 24);
             t.once<anmu_skill4>(h.skill_4_level, h.skill_4_open, 464, 24);

@@ -1,5 +1,7 @@
 #include "heroes/job_master.h"
 
+#include <optional>
+
 #include "engine/numbers.h"
 #include "engine/sprites.h"
 #include "heroes/class_table.h"
@@ -16,24 +18,15 @@ REGISTER_OBJECT(PLAYER_UI_zhuanzhi)
 
 namespace {
 
-struct Line {
-    const char* emblem;
-    const char* card_1;  // the first advanced class's card
-    const char* card_2;
-};
-// By class line 1..5.
-const Line lines[5] = {
-    {"zhuanzhi_zhanshi", "S_player_icon_kuangbao", "S_player_icon_qishi"},
-    {"zhuanzhi_sheshou", "S_player_icon_hanbin", "S_player_icon_shouliezhe"},
-    {"zhuanzhi_cike", "S_player_icon_shuangdao", "S_player_icon_guijianshi"},
-    {"zhuanzhi_fashi", "S_player_icon_leidian", "S_player_icon_huoyan"},
-    {"zhuanzhi_mushi", "S_player_icon_shenmu", "S_player_icon_anmu"},
-};
+// The job master's emblem of each class line 1..5.
+const char* const emblems[5] = {"zhuanzhi_zhanshi", "zhuanzhi_sheshou", "zhuanzhi_cike", "zhuanzhi_fashi",
+                                "zhuanzhi_mushi"};
 
-const Line* line_shown(const Globals& g) {
+// The line the job master shows, or none.
+std::optional<ClassLine> line_shown(const Globals& g) {
     const double l = g.player_zhuanzhi;
-    if (l < 1 || l > 5 || l != static_cast<int>(l)) return nullptr;
-    return &lines[static_cast<int>(l) - 1];
+    if (l < 1 || l > 5 || l != static_cast<int>(l)) return std::nullopt;
+    return static_cast<ClassLine>(static_cast<int>(l));
 }
 
 struct Tip {
@@ -95,7 +88,8 @@ void shop_1::step() {
 void shop_1::draw() {
     draw_self();
     eng::Canvas& c = world().canvas();
-    if (const Line* l = line_shown(g())) c.sprite(eng::spr(l->emblem), image_index, x, y - 70);
+    if (const auto l = line_shown(g()))
+        c.sprite(eng::spr(emblems[static_cast<int>(*l) - 1]), image_index, x, y - 70);
     if (can_speak != 1) return;
     const Tip& t = tip(text_num);
     c.sprite(eng::spr(t.bubble), 0, x + 25, y - 35);
@@ -113,9 +107,11 @@ void shop_1::draw() {
 bool may_change_job(eng::World& w, const Player_father& hero) {
     if (hero.player_style != 1 || hero.level < 15 || !hero.player_value) return false;
     const int line = class_line(eng::to_whole<int>(hero.player_number));
-    if (!zhuanzhi_book(w, line)) return false;
+    if (line == 0 || !zhuanzhi_book(w, line)) return false;  // a hero of no class has no line
     // With both advanced classes of the line unlocked in the row there is nothing to change into.
-    return !unlocked(2 * line + 3, *hero.player_value) || !unlocked(2 * line + 4, *hero.player_value);
+    const auto next = advanced_classes(static_cast<ClassLine>(line));
+    return !unlocked(next[0]->number(), *hero.player_value) ||
+           !unlocked(next[1]->number(), *hero.player_value);
 }
 
 bool job_change_waiting(eng::World& w) {
@@ -147,11 +143,12 @@ void PLAYER_UI_zhuanzhi::step() {
 
 void PLAYER_UI_zhuanzhi::draw() {
     draw_self();
-    const Line* l = line_shown(g());
+    const auto l = line_shown(g());
     if (!l) return;
+    const auto next = advanced_classes(*l);
     eng::Canvas& c = world().canvas();
-    c.sprite(eng::spr(l->card_1), 0, x + 60, y - 65);
-    c.sprite(eng::spr(l->card_2), 0, x + 60, y + 25);
+    c.sprite(eng::spr(next[0]->card_sprite), 0, x + 60, y - 65);
+    c.sprite(eng::spr(next[1]->card_sprite), 0, x + 60, y + 25);
 }
 
 void PLAYER_UI_zhuanzhi::tap() {
@@ -166,10 +163,11 @@ void PLAYER_UI_zhuanzhi::tap() {
         zhuanzhi_book(w, line)->spend();
         RecordMap& rec = *hero->player_value;
         const ObjectTable& icons = *hero->player_list;
-        const int base = line - 1;
+        const int base = base_class(static_cast<ClassLine>(line)).number();
+        const auto next = advanced_classes(static_cast<ClassLine>(line));
         const double hx = hero->x, hy = hero->y;
         for (int k = 0; k < 2; ++k) {
-            const int advanced = 2 * line + 3 + k;
+            const int advanced = next[static_cast<size_t>(k)]->number();
             if (unlocked(advanced, rec)) continue;
             auto it = icons.find(advanced);
             if (it == icons.end() || !it->second) continue;

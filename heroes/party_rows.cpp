@@ -40,32 +40,6 @@ REGISTER_OBJECT(player_wall)
 REGISTER_OBJECT(player_choice_2)
 REGISTER_OBJECT(player_stop)
 
-namespace {
-const ClassCardRow zhanshi{"S_player_icon_zhanshi", 0, 1}, sheshou{"S_player_icon_sheshou", 1, 1},
-    cike{"S_player_icon_cike", 2, 1}, fashi{"S_player_icon_fashi", 3, 1}, mushi{"S_player_icon_mushi", 4, 1},
-    kuangbao{"S_player_icon_kuangbao", 5, 2}, qishi{"S_player_icon_qishi", 6, 2},
-    hanbin{"S_player_icon_hanbin", 7, 2}, shouliezhe{"S_player_icon_shouliezhe", 8, 2},
-    shuangdao{"S_player_icon_shuangdao", 9, 2}, guijianshi{"S_player_icon_guijianshi", 10, 2},
-    leidian{"S_player_icon_leidian", 11, 2}, huoyan{"S_player_icon_huoyan", 12, 2},
-    shenmu{"S_player_icon_shenmu", 13, 2}, anmu{"S_player_icon_anmu", 14, 2};
-}  // namespace
-
-Player_icon_zhanshi::Player_icon_zhanshi() : Player_icon_father(zhanshi) {}
-Player_icon_sheshou::Player_icon_sheshou() : Player_icon_father(sheshou) {}
-Player_icon_cike::Player_icon_cike() : Player_icon_father(cike) {}
-Player_icon_fashi::Player_icon_fashi() : Player_icon_father(fashi) {}
-Player_icon_mushi::Player_icon_mushi() : Player_icon_father(mushi) {}
-Player_icon_kuangbao::Player_icon_kuangbao() : Player_icon_father(kuangbao) {}
-Player_icon_qishi::Player_icon_qishi() : Player_icon_father(qishi) {}
-Player_icon_hanbin::Player_icon_hanbin() : Player_icon_father(hanbin) {}
-Player_icon_shouliezhe::Player_icon_shouliezhe() : Player_icon_father(shouliezhe) {}
-Player_icon_shuangdao::Player_icon_shuangdao() : Player_icon_father(shuangdao) {}
-Player_icon_guijianshi::Player_icon_guijianshi() : Player_icon_father(guijianshi) {}
-Player_icon_leidian::Player_icon_leidian() : Player_icon_father(leidian) {}
-Player_icon_huoyan::Player_icon_huoyan() : Player_icon_father(huoyan) {}
-Player_icon_shenmu::Player_icon_shenmu() : Player_icon_father(shenmu) {}
-Player_icon_anmu::Player_icon_anmu() : Player_icon_father(anmu) {}
-
 double party_row_y(int row) {
     return 701 + 64 * (row - 1);
 }
@@ -137,12 +111,23 @@ bool unlocked(int class_id, const RecordMap& rec) {
     return PLAYER_level_read(class_id, rec_level, rec) > 1;
 }
 
-// The unlocked advanced classes in class-id order, after the five base places.
+bool base(int class_id) {
+    return hero_class(class_id)->style == 1;
+}
+
+// The base classes stand first in the picker, one place each in class-id order.
+int base_places() {
+    int n = 0;
+    for (int i = 0; i < hero_class_count; ++i) n += base(i);
+    return n;
+}
+
+// The unlocked advanced classes in class-id order, after the base places.
 void lay_advanced(eng::World& w, const ObjectTable& icons, const RecordMap& rec, double x0, double y,
                   double date) {
-    int j = 4;
-    for (int i = 5; i <= 14; ++i) {
-        if (!unlocked(i, rec)) continue;
+    int j = base_places() - 1;
+    for (int i = 0; i < hero_class_count; ++i) {
+        if (base(i) || !unlocked(i, rec)) continue;
         ++j;
         lay_card(w, icons, rec, i, x0 + 80 + 80 * j, y, date);
     }
@@ -154,26 +139,32 @@ void party_row_button::destroy() {
     Globals& gl = g();
     const RecordMap& rec = gl.player_value(n);
     const ObjectTable& icons = gl.player_list(n);
-    for (int k = 0; k <= 4; ++k) lay_card(world(), icons, rec, k, x + 80 + 80 * k, y, n);
+    int k = 0;
+    for (int i = 0; i < hero_class_count; ++i)
+        if (base(i)) lay_card(world(), icons, rec, i, x + 80 + 80 * k++, y, n);
     lay_advanced(world(), icons, rec, x, y, n);
 }
 
 void lay_out_picker_after_send_back(eng::World& w, double y, const RecordMap& rec, const ObjectTable& icons) {
-    static const int line_of[5][2] = {{5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}};
-    for (int k = 0; k <= 4; ++k)
-        if (!unlocked(line_of[k][0], rec) || !unlocked(line_of[k][1], rec))
-            lay_card(w, icons, rec, k, 80 + 80 * k, y, -1);
+    int k = 0;
+    for (int i = 0; i < hero_class_count; ++i) {
+        if (!base(i)) continue;
+        const auto next = advanced_classes(hero_class(i)->line);
+        if (!unlocked(next[0]->number(), rec) || !unlocked(next[1]->number(), rec))
+            lay_card(w, icons, rec, i, 80 + 80 * k, y, -1);
+        ++k;
+    }
     lay_advanced(w, icons, rec, 0, y, -1);
 }
 
 // ---- class cards ----
 
 void Player_icon_father::create() {
-    sprite_index = eng::spr(row_.card_sprite);
+    sprite_index = eng::spr(class_.card_sprite);
     image_speed = 0;
     image_index = 0;
-    level = row_.default_level;
-    ins = &hero_class(row_.class_id)->object();
+    level = class_.card_level;
+    ins = &class_.object();
     depth = g().show_ui_equip;
     hspeed = -10;
 }

@@ -4,6 +4,7 @@
 #include "engine/instance.h"
 #include "engine/tables.h"
 #include "engine/world.h"
+#include "heroes/class_table.h"
 
 // Party row N (1..5) stands at this y; rows are 64 apart.
 double party_row_y(int row);
@@ -54,19 +55,13 @@ public:
 // The row button of row 1..5, made at (x, y).
 party_row_button* party_row_button_create(eng::World& w, int row, double x, double y);
 
-// A class card: shows a class with the row's saved level and makes the hero when released.
-// What sets the class cards apart: the card's look, the class it makes and the level it shows
-// without a record.
-struct ClassCardRow {
-    const char* card_sprite;
-    int class_id;
-    double default_level;
-};
+// A class card: shows a class with the row's saved level and makes the hero when released. Its look,
+// the class it makes and the level it shows without a record come from the class's row.
 
 class Player_icon_father : public eng::Instance {
     OBJECT(Player_icon_father, eng::Instance)
 public:
-    explicit Player_icon_father(const ClassCardRow& row) : row_(row) {}
+    explicit Player_icon_father(ClassId class_id) : class_(hero_class(class_id)) {}
     double skill_1_level = 0, skill_2_level = 0, skill_3_level = 0, skill_4_level = 0;
     double level = 1;
     double Exp_min = 0;
@@ -84,84 +79,84 @@ public:
     void draw() override;
 
 private:
-    const ClassCardRow& row_;
+    const HeroClass& class_;
     bool still_ = false;
 };
 
 class Player_icon_zhanshi : public Player_icon_father {
     OBJECT(Player_icon_zhanshi, Player_icon_father)
 public:
-    Player_icon_zhanshi();
+    Player_icon_zhanshi() : Player_icon_father(ClassId::zhanshi) {}
 };
 class Player_icon_sheshou : public Player_icon_father {
     OBJECT(Player_icon_sheshou, Player_icon_father)
 public:
-    Player_icon_sheshou();
+    Player_icon_sheshou() : Player_icon_father(ClassId::sheshou) {}
 };
 class Player_icon_cike : public Player_icon_father {
     OBJECT(Player_icon_cike, Player_icon_father)
 public:
-    Player_icon_cike();
+    Player_icon_cike() : Player_icon_father(ClassId::cike) {}
 };
 class Player_icon_fashi : public Player_icon_father {
     OBJECT(Player_icon_fashi, Player_icon_father)
 public:
-    Player_icon_fashi();
+    Player_icon_fashi() : Player_icon_father(ClassId::fashi) {}
 };
 class Player_icon_mushi : public Player_icon_father {
     OBJECT(Player_icon_mushi, Player_icon_father)
 public:
-    Player_icon_mushi();
+    Player_icon_mushi() : Player_icon_father(ClassId::mushi) {}
 };
 class Player_icon_kuangbao : public Player_icon_father {
     OBJECT(Player_icon_kuangbao, Player_icon_father)
 public:
-    Player_icon_kuangbao();
+    Player_icon_kuangbao() : Player_icon_father(ClassId::kuang_zhanshi) {}
 };
 class Player_icon_qishi : public Player_icon_father {
     OBJECT(Player_icon_qishi, Player_icon_father)
 public:
-    Player_icon_qishi();
+    Player_icon_qishi() : Player_icon_father(ClassId::qishi) {}
 };
 class Player_icon_hanbin : public Player_icon_father {
     OBJECT(Player_icon_hanbin, Player_icon_father)
 public:
-    Player_icon_hanbin();
+    Player_icon_hanbin() : Player_icon_father(ClassId::hanbingsheshou) {}
 };
 class Player_icon_shouliezhe : public Player_icon_father {
     OBJECT(Player_icon_shouliezhe, Player_icon_father)
 public:
-    Player_icon_shouliezhe();
+    Player_icon_shouliezhe() : Player_icon_father(ClassId::shouliezhe) {}
 };
 class Player_icon_shuangdao : public Player_icon_father {
     OBJECT(Player_icon_shuangdao, Player_icon_father)
 public:
-    Player_icon_shuangdao();
+    Player_icon_shuangdao() : Player_icon_father(ClassId::shuangdaocike) {}
 };
 class Player_icon_guijianshi : public Player_icon_father {
     OBJECT(Player_icon_guijianshi, Player_icon_father)
 public:
-    Player_icon_guijianshi();
+    Player_icon_guijianshi() : Player_icon_father(ClassId::guijianshi) {}
 };
 class Player_icon_leidian : public Player_icon_father {
     OBJECT(Player_icon_leidian, Player_icon_father)
 public:
-    Player_icon_leidian();
+    Player_icon_leidian() : Player_icon_father(ClassId::leidianfashi) {}
 };
 class Player_icon_huoyan : public Player_icon_father {
     OBJECT(Player_icon_huoyan, Player_icon_father)
 public:
-    Player_icon_huoyan();
+    Player_icon_huoyan() : Player_icon_father(ClassId::huoyanfashi) {}
 };
 class Player_icon_shenmu : public Player_icon_father {
     OBJECT(Player_icon_shenmu, Player_icon_father)
 public:
-    Player_icon_shenmu();
+    Player_icon_shenmu() : Player_icon_father(ClassId::shenmu) {}
 };
 class Player_icon_anmu : public Player_icon_father {
     OBJECT(Player_icon_anmu, Player_icon_father)
 public:
-    Player_icon_anmu();
+    Player_icon_anmu() : Player_icon_father(ClassId::anmu) {}
 };
 
 // Makes the card's hero 100 pixels right of the card and hands it the card's saved progress.

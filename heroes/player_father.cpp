@@ -78,7 +78,7 @@ void Player_father::create() {
         PLAYER_skill_ui_create(*this, c.skill_rows[0], c.skill_rows[1], c.skill_rows[2]);
     else
         PLAYER_skill_ui_create_2(*this, c.skill_rows[0], c.skill_rows[1], c.skill_rows[2], c.skill_rows[3]);
-    player_number = c.id;
+    player_number = c.number();
     player_style = c.style;
     level_max = c.level_max;
     skill = c.skill_button();
@@ -91,7 +91,7 @@ void Player_father::create() {
 
     // Its class: the colour, and the passives it may create armed.
     col = c.col;
-    if (c.id != 0) skill_2_open = 1;
+    if (c.id != ClassId::zhanshi) skill_2_open = 1;  // the warrior's second skill waits on a timer instead
     skill_3_open = 1;
     if (c.style == 2) skill_4_open = 1;
 }

@@ -8,8 +8,7 @@
 #include "engine/instance.h"
 #include "engine/tables.h"
 #include "engine/world.h"
-
-struct HeroClass;
+#include "heroes/class_table.h"
 
 class Player_father : public eng::Instance {
     OBJECT(Player_father, eng::Instance)
@@ -78,10 +77,10 @@ public:
 
 protected:
     Player_father() = default;
-    explicit Player_father(int class_id) : class_id_(class_id) {}
+    explicit Player_father(ClassId class_id) : class_id_(class_number(class_id)) {}
 
 private:
-    int class_id_ = -1;
+    int class_id_ = -1;  // none for heroes made without a class
     const HeroClass* class_ = nullptr;
     void grow();
     void level_up();

@@ -5,22 +5,10 @@
 #include <optional>
 
 #include "engine/numbers.h"
+#include "heroes/class_table.h"
 #include "heroes/party_rows.h"
 #include "shell/globals.h"
 #include "shell/saves.h"
-
-namespace {
-// Class id to its class card object.
-eng::ObjectType& (*const card_types[15])() = {
-    &Player_icon_zhanshi::static_type,    &Player_icon_sheshou::static_type,
-    &Player_icon_cike::static_type,       &Player_icon_fashi::static_type,
-    &Player_icon_mushi::static_type,      &Player_icon_kuangbao::static_type,
-    &Player_icon_qishi::static_type,      &Player_icon_hanbin::static_type,
-    &Player_icon_shouliezhe::static_type, &Player_icon_shuangdao::static_type,
-    &Player_icon_guijianshi::static_type, &Player_icon_leidian::static_type,
-    &Player_icon_huoyan::static_type,     &Player_icon_shenmu::static_type,
-    &Player_icon_anmu::static_type};
-}  // namespace
 
 std::string record_key(int class_id, int field) {
     return std::to_string(class_id) + std::to_string(field);
@@ -52,7 +40,7 @@ void player_create(eng::World& w) {
             PLAYER_level_add(c, rec_date, row, rec);
             PLAYER_level_add(c, rec_exp, 0, rec);
         }
-        for (int c = 0; c < 15; ++c) icons[c] = &card_types[c]();
+        for (int c = 0; c < hero_class_count; ++c) icons[c] = &hero_class(c)->card();
     }
 }
 

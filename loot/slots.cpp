@@ -2,6 +2,7 @@
 
 #include "engine/numbers.h"
 #include "engine/sprites.h"
+#include "heroes/class_table.h"
 #include "heroes/player_father.h"
 #include "loot/accessories.h"
 #include "loot/equipment.h"
@@ -17,33 +18,6 @@ REGISTER_OBJECT(O_ui_equip_5)
 REGISTER_OBJECT(O_ui_shipin)
 COLLIDES(O_ui_equip_father, O_equip_father)
 COLLIDES(O_ui_shipin, SHIPIN_father)
-
-int weapon_kind_of_class(double class_id) {
-    switch (eng::to_whole(class_id)) {
-        case 0:
-        case 5:
-        case 6:
-            return 2;  // the warrior line's shield
-        case 1:
-        case 7:
-        case 8:
-            return 3;  // the archer line's bow
-        case 2:
-        case 9:
-        case 10:
-            return 4;  // the assassin line's sword
-        case 3:
-        case 11:
-        case 12:
-            return 5;  // the mage line's staff
-        case 4:
-        case 13:
-        case 14:
-            return 6;  // the priest line's hammer
-        default:
-            return 0;
-    }
-}
 
 // ---- row equipment slots ----
 
@@ -105,7 +79,10 @@ void O_ui_equip_father::collision(eng::Instance& other) {
 void O_ui_equip_father::draw() {
     draw_self();
     // The new frame shows from the next frame on.
-    if (equip_num >= 0) image_index = weapon_kind_of_class(equip_num);
+    if (equip_num >= 0) {
+        const HeroClass* c = hero_class(eng::to_whole(equip_num));
+        image_index = c ? c->weapon_kind() : 0;
+    }
 }
 
 // ---- the accessory slot ----

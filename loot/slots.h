@@ -57,9 +57,6 @@ public:
     O_ui_equip_5() : O_ui_equip_father(5) {}
 };
 
-// The weapon kind (2..6) that heroes of class id 0..14 wear; 0 for any other number.
-int weapon_kind_of_class(double class_id);
-
 class O_ui_shipin : public eng::Instance {
     OBJECT(O_ui_shipin, eng::Instance)
 public:

@@ -4,6 +4,7 @@
 
 #include "engine/numbers.h"
 #include "engine/sprites.h"
+#include "heroes/class_table.h"
 #include "heroes/job_master.h"
 #include "heroes/player_father.h"
 #include "runs/guanka.h"
@@ -22,14 +23,6 @@ namespace {
 
 // The panel's own text colour (red 0, green 104, blue 171), for its texts and its entries' only.
 constexpr int panel_blue = 11233280;
-
-// The class picker's icon of each class id.
-const char* const class_icons[15] = {
-    "S_player_icon_zhanshi",   "S_player_icon_sheshou",    "S_player_icon_cike",
-    "S_player_icon_fashi",     "S_player_icon_mushi",      "S_player_icon_kuangbao",
-    "S_player_icon_qishi",     "S_player_icon_hanbin",     "S_player_icon_shouliezhe",
-    "S_player_icon_shuangdao", "S_player_icon_guijianshi", "S_player_icon_leidian",
-    "S_player_icon_huoyan",    "S_player_icon_shenmu",     "S_player_icon_anmu"};
 
 Player_father* hero_of(const eng::World& w, eng::InstanceRef r) {
     eng::Instance* i = r.get(w);
@@ -132,8 +125,8 @@ void PLAYER_UI_MAIN::draw() {
     Globals& gl = g();
     eng::Canvas& c = w.canvas();
     draw_self();
-    const int cls = eng::to_whole(player_number);
-    if (cls >= 0 && cls < 15) c.sprite(eng::spr(class_icons[cls]), 0, 225, 180, 1.5, 1.5);
+    if (const HeroClass* cls = hero_class(eng::to_whole(player_number)))
+        c.sprite(eng::spr(cls->card_sprite), 0, 225, 180, 1.5, 1.5);
     if (const Player_father* hero = hero_of(w, shown_hero)) {
         eng::TextStyle st;
         st.font = gl.letter;

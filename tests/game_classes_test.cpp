@@ -16,8 +16,8 @@ namespace {
 using heroes_test::Room;
 using heroes_test::t_enemy;
 
-Player_father* make(Room& r, int class_id, int row, double s2, double s3, double s4) {
-    auto* h = static_cast<Player_father*>(r.w.create(hero_class(class_id)->object(), 10, party_row_y(row)));
+Player_father* make(Room& r, ClassId class_id, int row, double s2, double s3, double s4) {
+    auto* h = static_cast<Player_father*>(r.w.create(hero_class(class_id).object(), 10, party_row_y(row)));
     h->date = row;
     h->level = 30;
     h->speed = h->hspeed = 0;
@@ -41,7 +41,7 @@ std::vector<Player_father_skill_beidong*> passives_of(Room& r, const Player_fath
 }
 
 struct OnceCase {
-    int class_id;
+    ClassId class_id;
     std::vector<const eng::ObjectType*> made;  // in the order the triggers make them
 };
 
@@ -52,19 +52,19 @@ const eng::ObjectType* t() {
 
 // Passives that come in the first frame of the run with an enemy, without any roll.
 const OnceCase once_cases[] = {
-    {1, {t<sheshou_skill2>(), t<sheshou_skill3>()}},
-    {2, {t<cike_skill2>(), t<cike_skill3>()}},
-    {3, {t<fashi_skill2>(), t<fashi_skill3>()}},
-    {4, {t<mushi_skill3>()}},
-    {6, {t<qishi_skill3>(), t<qishi_skill4>()}},
-    {7, {t<hanbin_skill2>(), t<hanbin_skill3>(), t<hanbin_skill4>()}},
-    {8, {t<shouliezhe_skill2>(), t<shouliezhe_skill3>(), t<shouliezhe_skill4>()}},
-    {9, {t<shuangdao_skill2>(), t<shuangdao_skill3>(), t<shuangdao_skill4>()}},
-    {10, {t<guijianshi_skill2>(), t<guijianshi_skill3>(), t<guijianshi_skill4>()}},
-    {11, {t<leidian_skill3>(), t<leidian_skill4>()}},
-    {12, {t<huoyan_skill3>(), t<huoyan_skill4>()}},
-    {13, {t<shenmu_skill3>(), t<shenmu_skill4>()}},
-    {14, {t<anmu_skill2>(), t<anmu_skill3>(), t<anmu_skill4>()}},
+    {ClassId::sheshou, {t<sheshou_skill2>(), t<sheshou_skill3>()}},
+    {ClassId::cike, {t<cike_skill2>(), t<cike_skill3>()}},
+    {ClassId::fashi, {t<fashi_skill2>(), t<fashi_skill3>()}},
+    {ClassId::mushi, {t<mushi_skill3>()}},
+    {ClassId::qishi, {t<qishi_skill3>(), t<qishi_skill4>()}},
+    {ClassId::hanbingsheshou, {t<hanbin_skill2>(), t<hanbin_skill3>(), t<hanbin_skill4>()}},
+    {ClassId::shouliezhe, {t<shouliezhe_skill2>(), t<shouliezhe_skill3>(), t<shouliezhe_skill4>()}},
+    {ClassId::shuangdaocike, {t<shuangdao_skill2>(), t<shuangdao_skill3>(), t<shuangdao_skill4>()}},
+    {ClassId::guijianshi, {t<guijianshi_skill2>(), t<guijianshi_skill3>(), t<guijianshi_skill4>()}},
+    {ClassId::leidianfashi, {t<leidian_skill3>(), t<leidian_skill4>()}},
+    {ClassId::huoyanfashi, {t<huoyan_skill3>(), t<huoyan_skill4>()}},
+    {ClassId::shenmu, {t<shenmu_skill3>(), t<shenmu_skill4>()}},
+    {ClassId::anmu, {t<anmu_skill2>(), t<anmu_skill3>(), t<anmu_skill4>()}},
 };
 
 TEST(ClassTriggers, OncePerRunPassivesComeWithTheFirstEnemyOnTheirHerosRow) {
@@ -72,7 +72,7 @@ TEST(ClassTriggers, OncePerRunPassivesComeWithTheFirstEnemyOnTheirHerosRow) {
         SCOPED_TRACE(c.class_id);
         Room r;
         Player_father* h = make(r, c.class_id, 3, 1, 1, 1);
-        make(r, 0, 2, 0, 0, 0);  // a neighbour one row up
+        make(r, ClassId::zhanshi, 2, 0, 0, 0);  // a neighbour one row up
         r.s.run(3);
         r.run_run();
         r.s.run(5);
@@ -104,7 +104,8 @@ TEST(ClassTriggers, OncePerRunPassivesComeWithTheFirstEnemyOnTheirHerosRow) {
 }
 
 TEST(ClassTriggers, NothingWithEverySkillAtZero) {
-    for (int id = 0; id < hero_class_count; ++id) {
+    for (int n = 0; n < hero_class_count; ++n) {
+        const ClassId id = static_cast<ClassId>(n);
         Room r;
         Player_father* h = make(r, id, 1, 0, 0, 0);
         start_run(r);
@@ -117,7 +118,7 @@ TEST(ClassTriggers, NothingWithEverySkillAtZero) {
 
 TEST(ClassTriggers, AStatPassiveHoldsItsBonusForTheRun) {
     Room r;
-    Player_father* h = make(r, 2, 1, 0, 4, 0);
+    Player_father* h = make(r, ClassId::cike, 1, 0, 4, 0);
     start_run(r);
     r.s.run(1);
     EXPECT_NEAR(h->buff_hitspeed, 0.4, 1e-9);
@@ -127,7 +128,7 @@ TEST(ClassTriggers, AStatPassiveHoldsItsBonusForTheRun) {
 
 TEST(ClassTriggers, TheBerserkerHoldsAtMostThreeStacks) {
     Room r;
-    Player_father* h = make(r, 5, 2, 10, 0, 0);
+    Player_father* h = make(r, ClassId::kuang_zhanshi, 2, 10, 0, 0);
     start_run(r);
     int most = 0;
     std::vector<double> starts;
@@ -149,9 +150,9 @@ TEST(ClassTriggers, TheBerserkerHoldsAtMostThreeStacks) {
 
 TEST(ClassTriggers, OneAuraOnEveryHeroAtTheSlotOfItsOwnersRow) {
     Room r;
-    Player_father* berserker = make(r, 5, 3, 0, 0, 2);
+    Player_father* berserker = make(r, ClassId::kuang_zhanshi, 3, 0, 0, 2);
     std::vector<Player_father*> party{berserker};
-    for (int row : {1, 2, 4, 5}) party.push_back(make(r, 1, row, 0, 0, 0));
+    for (int row : {1, 2, 4, 5}) party.push_back(make(r, ClassId::sheshou, row, 0, 0, 0));
     start_run(r);
     r.s.run(1);
     ASSERT_EQ(r.w.count<kuangbao_skill4>(), 5);
@@ -172,7 +173,7 @@ TEST(ClassTriggers, OneAuraOnEveryHeroAtTheSlotOfItsOwnersRow) {
 
 TEST(ClassTriggers, TheWarriorsBonusFollowsATargetAtThirtyPercent) {
     Room r;
-    Player_father* h = make(r, 0, 1, 0, 2, 0);
+    Player_father* h = make(r, ClassId::zhanshi, 1, 0, 2, 0);
     t_enemy* e = start_run(r);
     e->max_hp = 1000;
     e->hp = 301;
@@ -191,8 +192,8 @@ TEST(ClassTriggers, TheWarriorsBonusFollowsATargetAtThirtyPercent) {
 
 TEST(ClassTriggers, TheGhostSwordsmansAuraComesInTwoSteps) {
     Room r;
-    Player_father* ghost = make(r, 10, 1, 0, 0, 4);
-    Player_father* other = make(r, 1, 2, 0, 0, 0);
+    Player_father* ghost = make(r, ClassId::guijianshi, 1, 0, 0, 4);
+    Player_father* other = make(r, ClassId::sheshou, 2, 0, 0, 0);
     start_run(r);
     r.s.run(1);
     EXPECT_NEAR(ghost->buff_critical, 0.02, 1e-9);
@@ -204,7 +205,7 @@ TEST(ClassTriggers, TheGhostSwordsmansAuraComesInTwoSteps) {
 
 TEST(ClassTriggers, TheGhostSwordsmanHealsOnAttacksWithoutAFlag) {
     Room r;
-    Player_father* h = make(r, 10, 1, 10, 0, 0);
+    Player_father* h = make(r, ClassId::guijianshi, 1, 10, 0, 0);
     start_run(r);
     r.s.run(1);
     int heals = 0;
@@ -223,7 +224,7 @@ TEST(ClassTriggers, TheGhostSwordsmanHealsOnAttacksWithoutAFlag) {
 
 TEST(ClassTriggers, TheWarriorHealsBelowHalfAndThenWaits1800Frames) {
     Room r;
-    Player_father* h = make(r, 0, 1, 3, 0, 0);
+    Player_father* h = make(r, ClassId::zhanshi, 1, 3, 0, 0);
     start_run(r);
     r.s.run(2);
     const double max = r.g.player_max_hp;
@@ -245,15 +246,15 @@ TEST(ClassTriggers, TheWarriorHealsBelowHalfAndThenWaits1800Frames) {
 // series again and again; each handed its count as it is made.
 TEST(ClassTriggers, AttackProcsOncePerRunOrRepeating) {
     struct Case {
-        int class_id;
+        ClassId class_id;
         const eng::ObjectType* type;
         int at_most;
         double handed;  // buff_timer before its first step
-    } cases[] = {{6, t<qishi_skill2>(), 1, 3},
-                 {11, t<leidian_skill2>(), 1, 3},
-                 {12, t<huoyan_skill2>(), 1, 3},
-                 {4, t<mushi_skill2>(), 1000, 3},
-                 {13, t<shenmu_skill2>(), 1000, 5}};
+    } cases[] = {{ClassId::qishi, t<qishi_skill2>(), 1, 3},
+                 {ClassId::leidianfashi, t<leidian_skill2>(), 1, 3},
+                 {ClassId::huoyanfashi, t<huoyan_skill2>(), 1, 3},
+                 {ClassId::mushi, t<mushi_skill2>(), 1000, 3},
+                 {ClassId::shenmu, t<shenmu_skill2>(), 1000, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.class_id);
         Room r;
@@ -282,8 +283,8 @@ TEST(ClassTriggers, AttackProcsOncePerRunOrRepeating) {
 
 TEST(ClassTriggers, APassiveServesTheHeroThatMadeItWhereverItStands) {
     Room r;
-    Player_father* a = make(r, 2, 1, 0, 0, 0);
-    Player_father* b = make(r, 2, 2, 0, 0, 0);
+    Player_father* a = make(r, ClassId::cike, 1, 0, 0, 0);
+    Player_father* b = make(r, ClassId::cike, 2, 0, 0, 0);
     start_run(r);
     // Half way between the rows, nearer to the second hero.
     auto* p = create_passive<cike_skill3>(r.w, *a, a->x + 400, (a->y + b->y) / 2 + 5);

@@ -42,27 +42,27 @@ TEST(Swings, FadeAndGrowOverFiftyFramesInTheClassColour) {
 
 TEST(Swings, EachClassPutsItsOwnImpactWhereItBelongs) {
     struct Case {
-        int class_id;
+        ClassId class_id;
         const eng::ObjectType* impact;
         const char* sound;
         bool on_bar;
     };
     const Case cases[] = {
-        {0, t<zhanshi_hit_effect>(), "zhanshi_hit", false},
-        {1, t<sheshou_hit_effect>(), "sheshou_hit", false},
-        {2, t<cike_hit_effect>(), "cike_hit", false},
-        {3, t<fashi_hit_effect>(), "fashi_hit", false},
-        {4, t<mushi_hit_effect>(), "mushi_hit", true},
-        {5, t<kuangbao_hit_effect>(), "kuangzhanshi_hit", false},
-        {6, t<qishi_hit_effect>(), "qishi_hit", false},
-        {7, t<hanbinsheshou_hit_effect>(), "hanbingsheshou_hit", false},
-        {8, t<shouliezhe_hit_effect>(), "shouliezhe_hit", false},
-        {9, t<shuangdao_hit_effect>(), "shuangdao_hit", false},
-        {10, t<guijianshi_hit_effect>(), "guijianshi_hit", false},
-        {11, t<leidianfashi_hit_effect>(), "leidian_hit", false},
-        {12, t<huoyanfashi_hit_effect>(), "huoyanfashi_hit", false},
-        {13, t<shenmu_hit_effect>(), "shenmu_hit", true},
-        {14, t<anmu_hit_effect>(), "anmu_hit", false},
+        {ClassId::zhanshi, t<zhanshi_hit_effect>(), "zhanshi_hit", false},
+        {ClassId::sheshou, t<sheshou_hit_effect>(), "sheshou_hit", false},
+        {ClassId::cike, t<cike_hit_effect>(), "cike_hit", false},
+        {ClassId::fashi, t<fashi_hit_effect>(), "fashi_hit", false},
+        {ClassId::mushi, t<mushi_hit_effect>(), "mushi_hit", true},
+        {ClassId::kuang_zhanshi, t<kuangbao_hit_effect>(), "kuangzhanshi_hit", false},
+        {ClassId::qishi, t<qishi_hit_effect>(), "qishi_hit", false},
+        {ClassId::hanbingsheshou, t<hanbinsheshou_hit_effect>(), "hanbingsheshou_hit", false},
+        {ClassId::shouliezhe, t<shouliezhe_hit_effect>(), "shouliezhe_hit", false},
+        {ClassId::shuangdaocike, t<shuangdao_hit_effect>(), "shuangdao_hit", false},
+        {ClassId::guijianshi, t<guijianshi_hit_effect>(), "guijianshi_hit", false},
+        {ClassId::leidianfashi, t<leidianfashi_hit_effect>(), "leidian_hit", false},
+        {ClassId::huoyanfashi, t<huoyanfashi_hit_effect>(), "huoyanfashi_hit", false},
+        {ClassId::shenmu, t<shenmu_hit_effect>(), "shenmu_hit", true},
+        {ClassId::anmu, t<anmu_hit_effect>(), "anmu_hit", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.class_id);
@@ -70,8 +70,8 @@ TEST(Swings, EachClassPutsItsOwnImpactWhereItBelongs) {
         auto* e = r.enemy(300, 250);
         r.s.run(1);
         ASSERT_EQ(r.g.target_enemy.get(r.w), e);
-        eng::Instance* s = r.w.create(hero_class(c.class_id)->swing(), 100, 100);
-        EXPECT_EQ(s->image_blend, hero_class(c.class_id)->col);
+        eng::Instance* s = r.w.create(hero_class(c.class_id).swing(), 100, 100);
+        EXPECT_EQ(s->image_blend, hero_class(c.class_id).col);
         ASSERT_EQ(r.w.count(Player_father_skill_effect::static_type()), 1);
         eng::Instance* hit = r.w.first(Player_father_skill_effect::static_type());
         EXPECT_EQ(&hit->type(), c.impact);

@@ -10,6 +10,7 @@
 
 #include "engine/particles.h"
 #include "engine/sprites.h"
+#include "heroes/class_table.h"
 #include "heroes/player_father.h"
 #include "loot/accessories.h"
 #include "loot/bag.h"
@@ -714,11 +715,12 @@ TEST(Slots, FramesFollowTheRowsClassLine) {
     s.run(2);
     EXPECT_EQ(s.slot(3)->image_index, 6);
     EXPECT_EQ(s.slot(2)->image_index, 0) << "a row that never had a hero";
-    for (int id : {0, 5, 6}) EXPECT_EQ(weapon_kind_of_class(id), 2);
-    for (int id : {1, 7, 8}) EXPECT_EQ(weapon_kind_of_class(id), 3);
-    for (int id : {2, 9, 10}) EXPECT_EQ(weapon_kind_of_class(id), 4);
-    for (int id : {3, 11, 12}) EXPECT_EQ(weapon_kind_of_class(id), 5);
-    for (int id : {4, 13, 14}) EXPECT_EQ(weapon_kind_of_class(id), 6);
+    using enum ClassId;
+    for (ClassId id : {zhanshi, kuang_zhanshi, qishi}) EXPECT_EQ(hero_class(id).weapon_kind(), 2);
+    for (ClassId id : {sheshou, hanbingsheshou, shouliezhe}) EXPECT_EQ(hero_class(id).weapon_kind(), 3);
+    for (ClassId id : {cike, shuangdaocike, guijianshi}) EXPECT_EQ(hero_class(id).weapon_kind(), 4);
+    for (ClassId id : {fashi, leidianfashi, huoyanfashi}) EXPECT_EQ(hero_class(id).weapon_kind(), 5);
+    for (ClassId id : {mushi, shenmu, anmu}) EXPECT_EQ(hero_class(id).weapon_kind(), 6);
 }
 
 TEST(Slots, AHammerLendsItsStatsAndAShieldBounces) {

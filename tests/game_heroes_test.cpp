@@ -32,7 +32,7 @@ using heroes_test::t_enemy;
 
 struct StatCase {
     const char* what;
-    int class_id;
+    ClassId class_id;
     double level;
     const char* field;
     double value;
@@ -40,23 +40,22 @@ struct StatCase {
 };
 
 const StatCase stat_cases[] = {
-    {"warrior 1 hp", 0, 1, "hp", 220, 1e-6},
-    {"warrior 1 min attack", 0, 1, "raw_min_atk", 20.52, 1e-6},
-    {"warrior 1 max attack", 0, 1, "raw_max_atk", 24.84, 1e-6},
-    {"warrior 1 speed", 0, 1, "raw_hit_speed", 1.111, 1e-6},
-    {"warrior 1 critical", 0, 1, "raw_player_critical", 0.0102, 1e-6},
-    {"warrior 1 experience", 0, 1, "Exp_max", 15, 1e-6},
-    {"warrior 20 hp", 0, 20, "hp", 1345.50, 0.005},
-    {"base class 19 experience", 2, 19, "Exp_max", 22168.38, 0.005},
-    {"berserker 2 hp", 5, 2, "hp", 1815, 1e-6},
-    {"berserker 2 experience", 5, 2, "Exp_max", 1440, 1e-6},
-    {"hunter 30 speed", 8, 30, "raw_hit_speed", 3.8039, 0.00005},
-    {"hunter 30 critical", 8, 30, "raw_player_critical", 0.7460, 0.00005},
+    {"warrior 1 hp", ClassId::zhanshi, 1, "hp", 220, 1e-6},
+    {"warrior 1 min attack", ClassId::zhanshi, 1, "raw_min_atk", 20.52, 1e-6},
+    {"warrior 1 max attack", ClassId::zhanshi, 1, "raw_max_atk", 24.84, 1e-6},
+    {"warrior 1 speed", ClassId::zhanshi, 1, "raw_hit_speed", 1.111, 1e-6},
+    {"warrior 1 critical", ClassId::zhanshi, 1, "raw_player_critical", 0.0102, 1e-6},
+    {"warrior 1 experience", ClassId::zhanshi, 1, "Exp_max", 15, 1e-6},
+    {"warrior 20 hp", ClassId::zhanshi, 20, "hp", 1345.50, 0.005},
+    {"base class 19 experience", ClassId::cike, 19, "Exp_max", 22168.38, 0.005},
+    {"berserker 2 hp", ClassId::kuang_zhanshi, 2, "hp", 1815, 1e-6},
+    {"berserker 2 experience", ClassId::kuang_zhanshi, 2, "Exp_max", 1440, 1e-6},
+    {"hunter 30 speed", ClassId::shouliezhe, 30, "raw_hit_speed", 3.8039, 0.00005},
+    {"hunter 30 critical", ClassId::shouliezhe, 30, "raw_player_critical", 0.7460, 0.00005},
 };
 
-Player_father* make_class(Room& r, int class_id, int row, double level) {
-    const HeroClass* c = hero_class(class_id);
-    auto* h = static_cast<Player_father*>(r.w.create(c->object(), 10, party_row_y(row)));
+Player_father* make_class(Room& r, ClassId class_id, int row, double level) {
+    auto* h = static_cast<Player_father*>(r.w.create(hero_class(class_id).object(), 10, party_row_y(row)));
     h->date = row;
     h->level = level;
     h->speed = h->hspeed = 0;
@@ -77,7 +76,7 @@ TEST(HeroStats, WorkedValuesOfTheClassTable) {
 TEST(HeroStats, EachClassTakesItsRowBySprite) {
     Room r;
     for (int id = 0; id < hero_class_count; ++id) {
-        Player_father* h = make_class(r, id, 1 + id % 5, 1);
+        Player_father* h = make_class(r, static_cast<ClassId>(id), 1 + id % 5, 1);
         EXPECT_EQ(h->player_number, id);
         EXPECT_EQ(h->player_style, id < 5 ? 1 : 2);
         EXPECT_EQ(h->level_max, id < 5 ? 20 : 30);
@@ -170,10 +169,10 @@ std::vector<int64_t> attack_frames(Room& r, Player_father& h, int frames) {
 
 TEST(AttackTimer, CadenceFollowsTheAttackSpeed) {
     struct Case {
-        int class_id;
+        ClassId class_id;
         double level;
         int64_t every;
-    } cases[] = {{0, 1, 181}, {8, 30, 53}};
+    } cases[] = {{ClassId::zhanshi, 1, 181}, {ClassId::shouliezhe, 30, 53}};
     for (const Case& c : cases) {
         Room r;
         r.enemy();
@@ -240,7 +239,7 @@ TEST(AttackTimer, TheAttackFlagIsZeroOnlyInTheFrameOfTheAttack) {
 TEST(AttackTimer, ProcsAtMostOncePer600Frames) {
     Room r;
     r.enemy();
-    Player_father* h = make_class(r, 8, 1, 30);
+    Player_father* h = make_class(r, ClassId::shouliezhe, 1, 30);
     int starts = 0;
     double before = h->shipin_cd;
     for (int i = 0; i < 1800; ++i) {
@@ -297,7 +296,7 @@ TEST(Chances, WholePercentSteps) {
 }
 
 TEST(AttackTimer, PriestsHealOnEveryAttackTheDarkPriestNever) {
-    for (int id : {4, 13, 14}) {
+    for (ClassId id : {ClassId::mushi, ClassId::shenmu, ClassId::anmu}) {
         Room r;
         r.enemy();
         Player_father* h = make_class(r, id, 1, 10);
@@ -313,7 +312,7 @@ TEST(AttackTimer, PriestsHealOnEveryAttackTheDarkPriestNever) {
             }
         }
         ASSERT_GT(attacks, 3);
-        EXPECT_EQ(heals, id == 14 ? 0 : attacks) << id;
+        EXPECT_EQ(heals, id == ClassId::anmu ? 0 : attacks) << id;
     }
 }
 
@@ -339,7 +338,7 @@ TEST(AttackTimer, TheHealAddsTheDamageOrTwiceIt) {
 
 TEST(AttackTimer, TheHunterStrikesTwoOnlyWithASecondLiveEnemy) {
     Room r;
-    Player_father* h = make_class(r, 8, 1, 30);
+    Player_father* h = make_class(r, ClassId::shouliezhe, 1, 30);
     h->skill_3_level = 10;
     t_enemy* a = r.enemy(200, 300);
     r.s.run(1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "heroes/class_table.h"
 #include "heroes/diamond_chests.h"
 #include "heroes/job_master.h"
 #include "heroes/player_records.h"
@@ -491,3 +492,22 @@ TEST(DiamondChests, DrawnOnlyAboveTheRows) {
 }
 
 }  // namespace
+
+TEST(ClassTable, EachLineChangesIntoItsOwnTwoAdvancedClasses) {
+    using enum ClassId;
+    struct Case {
+        ClassLine line;
+        ClassId base, first, second;
+    } cases[] = {{ClassLine::warrior, zhanshi, kuang_zhanshi, qishi},
+                 {ClassLine::archer, sheshou, hanbingsheshou, shouliezhe},
+                 {ClassLine::assassin, cike, shuangdaocike, guijianshi},
+                 {ClassLine::mage, fashi, leidianfashi, huoyanfashi},
+                 {ClassLine::priest, mushi, shenmu, anmu}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(base_class(c.line).id, c.base);
+        const auto next = advanced_classes(c.line);
+        EXPECT_EQ(next[0]->id, c.first);
+        EXPECT_EQ(next[1]->id, c.second);
+        for (const HeroClass* a : next) EXPECT_EQ(a->weapon_kind(), base_class(c.line).weapon_kind());
+    }
+}

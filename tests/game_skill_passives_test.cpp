@@ -23,8 +23,8 @@ using heroes_test::t_enemy;
 
 struct Passives : Room {
     explicit Passives(uint64_t seed = 1) : Room(seed) {}
-    Player_father* make(int class_id, int row, double s2 = 0, double s3 = 0, double s4 = 0) {
-        auto* h = static_cast<Player_father*>(w.create(hero_class(class_id)->object(), 10, party_row_y(row)));
+    Player_father* make(ClassId class_id, int row, double s2 = 0, double s3 = 0, double s4 = 0) {
+        auto* h = static_cast<Player_father*>(w.create(hero_class(class_id).object(), 10, party_row_y(row)));
         h->date = row;
         h->level = 30;
         h->speed = h->hspeed = 0;
@@ -66,8 +66,8 @@ struct Passives : Room {
 
 TEST(Passives, TheBaseHandsOverItsHerosOwnButtonAndStartValues) {
     Passives r;
-    Player_father* a = r.make(11, 1, 0, 2);
-    Player_father* b = r.make(0, 2);
+    Player_father* a = r.make(ClassId::leidianfashi, 1, 0, 2);
+    Player_father* b = r.make(ClassId::zhanshi, 2);
     a->skill_1_level = 1;
     b->skill_1_level = 1;
     r.s.run(3);
@@ -87,8 +87,8 @@ TEST(Passives, TheBaseHandsOverItsHerosOwnButtonAndStartValues) {
 TEST(Passives, TheLightningMagesSkill3ShortensAButtonForTheRun) {
     for (bool own : {true, false}) {
         Passives r;
-        Player_father* mage = r.make(11, 1, 0, 4);
-        Player_father* warrior = r.make(0, 2);
+        Player_father* mage = r.make(ClassId::leidianfashi, 1, 0, 4);
+        Player_father* warrior = r.make(ClassId::zhanshi, 2);
         mage->skill_1_level = own ? 1 : 0;
         warrior->skill_1_level = 1;
         r.s.run(3);
@@ -109,11 +109,11 @@ TEST(Passives, TheLightningMagesSkill3ShortensAButtonForTheRun) {
 
 TEST(Passives, AurasAndTheKnightsShareTakeTheirAmountTenFramesAfterCreation) {
     Passives r;
-    Player_father* b1 = r.make(5, 1, 0, 0, 2);
-    Player_father* b2 = r.make(5, 2, 0, 0, 3);
-    Player_father* dual = r.make(9, 3, 0, 0, 5);
-    Player_father* stunned = r.make(1, 4);
-    Player_father* knight = r.make(6, 5, 0, 0, 5);
+    Player_father* b1 = r.make(ClassId::kuang_zhanshi, 1, 0, 0, 2);
+    Player_father* b2 = r.make(ClassId::kuang_zhanshi, 2, 0, 0, 3);
+    Player_father* dual = r.make(ClassId::shuangdaocike, 3, 0, 0, 5);
+    Player_father* stunned = r.make(ClassId::sheshou, 4);
+    Player_father* knight = r.make(ClassId::qishi, 5, 0, 0, 5);
     r.start();
     r.s.run(1);  // the class steps make them
     EXPECT_EQ(r.w.count<kuangbao_skill4>(), 10) << "two berserkers, one icon each on every hero";
@@ -140,13 +140,15 @@ TEST(Passives, AurasAndTheKnightsShareTakeTheirAmountTenFramesAfterCreation) {
 TEST(Passives, HealSeriesOfTheKnightAndThePriests) {
     struct Case {
         const char* what;
-        int class_id;
+        ClassId class_id;
         std::vector<int> frames;  // after creation
     };
     const Case cases[] = {
-        {"knight", 6, {0, 100, 200}},
-        {"priest", 4, {0, 100, 200}},
-        {"holy priest", 13, {59, 159, 259, 359, 459}},  // the 60th frame after creation, and so on
+        {"knight", ClassId::qishi, {0, 100, 200}},
+        {"priest", ClassId::mushi, {0, 100, 200}},
+        {"holy priest",
+         ClassId::shenmu,
+         {59, 159, 259, 359, 459}},  // the 60th frame after creation, and so on
     };
     for (const Case& c : cases) {
         Passives r;
@@ -156,10 +158,10 @@ TEST(Passives, HealSeriesOfTheKnightAndThePriests) {
         r.s.run(2);
         r.g.player_hp = r.g.player_max_hp / 2;
         const double max = r.g.player_max_hp;
-        if (c.class_id == 6)
+        if (c.class_id == ClassId::qishi)
             create_passive<qishi_skill2>(r.w, *h, h->x + 400, h->y + 24,
                                          [](qishi_skill2& p) { p.buff_timer = 3; });
-        else if (c.class_id == 4)
+        else if (c.class_id == ClassId::mushi)
             create_passive<mushi_skill2>(r.w, *h, h->x + 400, h->y + 24,
                                          [](mushi_skill2& p) { p.buff_timer = 3; });
         else
@@ -168,9 +170,9 @@ TEST(Passives, HealSeriesOfTheKnightAndThePriests) {
         const double before = r.g.player_hp;
         std::vector<int> got = r.heal_frames(600);
         EXPECT_EQ(got, c.frames) << c.what;
-        const double each = c.class_id == 6 ? 0.001 * 4 * max : h->damage;
+        const double each = c.class_id == ClassId::qishi ? 0.001 * 4 * max : h->damage;
         EXPECT_NEAR(r.g.player_hp - before, each * static_cast<double>(c.frames.size()),
-                    c.class_id == 6 ? 1e-6 : 1e6)
+                    c.class_id == ClassId::qishi ? 1e-6 : 1e6)
             << c.what;
         EXPECT_EQ(r.w.count<Player_father_skill_beidong>(), 0) << c.what << ": the series ends itself";
     }
@@ -178,7 +180,7 @@ TEST(Passives, HealSeriesOfTheKnightAndThePriests) {
 
 TEST(Passives, TwoPriestSeriesRunSideBySideAndAFallenPartyEndsThem) {
     Passives r;
-    Player_father* h = r.make(4, 1, 4);
+    Player_father* h = r.make(ClassId::mushi, 1, 4);
     r.quiet(*h);
     r.start();
     r.s.run(2);
@@ -195,7 +197,7 @@ TEST(Passives, TwoPriestSeriesRunSideBySideAndAFallenPartyEndsThem) {
 
 TEST(Passives, TheKnightsEmergencyHealWaitsAndLiftsAFallenParty) {
     Passives r;
-    Player_father* h = r.make(6, 1, 0, 10);
+    Player_father* h = r.make(ClassId::qishi, 1, 0, 10);
     r.quiet(*h);
     r.start();
     r.s.run(2);
@@ -230,7 +232,7 @@ TEST(Passives, TheKnightsEmergencyHealWaitsAndLiftsAFallenParty) {
 
 TEST(Passives, BerserkerStacksLast540FramesFromTheirFirstStepAndTheHubClearsTheCount) {
     Passives r;
-    Player_father* h = r.make(5, 1, 5);
+    Player_father* h = r.make(ClassId::kuang_zhanshi, 1, 5);
     r.quiet(*h);
     r.start();
     r.s.run(2);
@@ -260,10 +262,11 @@ TEST(Passives, BerserkerStacksLast540FramesFromTheirFirstStepAndTheHubClearsTheC
 
 TEST(Passives, CertainCriticalsTickAtTheirTimesAndEndTheStepAfter) {
     struct Case {
-        int class_id;
+        ClassId class_id;
         std::vector<int> ticks;  // steps after creation at which buff_timer drops
     };
-    for (const Case& c : {Case{11, {1, 61, 121}}, Case{12, {60, 120, 180}}}) {
+    for (const Case& c :
+         {Case{ClassId::leidianfashi, {1, 61, 121}}, Case{ClassId::huoyanfashi, {60, 120, 180}}}) {
         Passives r;
         Player_father* h = r.make(c.class_id, 1, 3);
         r.quiet(*h);
@@ -271,9 +274,10 @@ TEST(Passives, CertainCriticalsTickAtTheirTimesAndEndTheStepAfter) {
         r.s.run(2);
         h->skill_2_open = 1;
         Player_father_skill_beidong* p =
-            c.class_id == 11 ? static_cast<Player_father_skill_beidong*>(
-                                   create_passive<leidian_skill2>(r.w, *h, h->x + 400, h->y + 24))
-                             : create_passive<huoyan_skill2>(r.w, *h, h->x + 400, h->y + 24);
+            c.class_id == ClassId::leidianfashi
+                ? static_cast<Player_father_skill_beidong*>(
+                      create_passive<leidian_skill2>(r.w, *h, h->x + 400, h->y + 24))
+                : create_passive<huoyan_skill2>(r.w, *h, h->x + 400, h->y + 24);
         EXPECT_NEAR(h->buff_critical, 1, 1e-9);
         const int64_t id = p->id();
         std::vector<int> ticks;
@@ -297,7 +301,7 @@ TEST(Passives, CertainCriticalsTickAtTheirTimesAndEndTheStepAfter) {
 TEST(Passives, TheArchersDebuffsOnAttacks) {
     for (double s : {1.0, 4.0}) {
         Passives r;
-        Player_father* h = r.make(1, 1, s, s);
+        Player_father* h = r.make(ClassId::sheshou, 1, s, s);
         r.quiet(*h);
         r.start();
         r.s.run(2);
@@ -328,7 +332,7 @@ TEST(Passives, TheArchersDebuffsOnAttacks) {
 TEST(Passives, PeriodicHitsComeAt600ThenFromTheirLevelAndWaitForEnemies) {
     for (double s : {1.0, 10.0}) {
         Passives r;
-        Player_father* h = r.make(3, 1, s);
+        Player_father* h = r.make(ClassId::fashi, 1, s);
         r.quiet(*h);
         t_enemy* e = r.start();
         r.s.run(1);
@@ -355,7 +359,7 @@ TEST(Passives, PeriodicHitsComeAt600ThenFromTheirLevelAndWaitForEnemies) {
 
 TEST(Passives, AreaPeriodicHitsStrikeEveryEnemyWithTheCopiesOfTheStepBefore) {
     Passives r;
-    Player_father* h = r.make(11, 1, 0, 0, 5);
+    Player_father* h = r.make(ClassId::leidianfashi, 1, 0, 0, 5);
     r.quiet(*h);
     r.start();
     r.enemy(100, 300);
@@ -373,7 +377,7 @@ TEST(Passives, AreaPeriodicHitsStrikeEveryEnemyWithTheCopiesOfTheStepBefore) {
 
 TEST(Passives, TheDualBladeBonusNeverPassesTenStepsAndEndsAtZero) {
     Passives r;
-    Player_father* h = r.make(9, 1, 4);
+    Player_father* h = r.make(ClassId::shuangdaocike, 1, 4);
     r.quiet(*h);
     r.start();
     r.s.run(2);
@@ -397,7 +401,7 @@ TEST(Passives, TheDualBladeBonusNeverPassesTenStepsAndEndsAtZero) {
 
 TEST(Passives, TheIceArchersSecondTargetFlagGoesWithItsPassive) {
     Passives r;
-    Player_father* h = r.make(7, 1, 0, 10);
+    Player_father* h = r.make(ClassId::hanbingsheshou, 1, 0, 10);
     r.quiet(*h);
     r.start();
     r.enemy(100, 300);
@@ -411,7 +415,7 @@ TEST(Passives, TheIceArchersSecondTargetFlagGoesWithItsPassive) {
 
 TEST(Passives, TheDarkPriestsBatComesOnAttacksWithItsHerosNumbers) {
     Passives r;
-    Player_father* h = r.make(14, 1, 50);  // a sure roll
+    Player_father* h = r.make(ClassId::anmu, 1, 50);  // a sure roll
     r.quiet(*h);
     r.start();
     r.s.run(2);
@@ -433,7 +437,7 @@ TEST(Passives, TheDarkPriestsBatComesOnAttacksWithItsHerosNumbers) {
 
 TEST(Passives, CountersStandOverTheIconInGreen) {
     Passives r;
-    Player_father* h = r.make(3, 1, 2);
+    Player_father* h = r.make(ClassId::fashi, 1, 2);
     r.quiet(*h);
     r.start();
     r.s.run(70);
@@ -448,7 +452,8 @@ TEST(Passives, CountersStandOverTheIconInGreen) {
 
 TEST(Passives, AfterARunEveryIconIsGoneAndEveryBonusReadsZeroInEveryHubFrame) {
     Passives r;
-    const int classes[5] = {5, 6, 9, 10, 13};
+    const ClassId classes[5] = {ClassId::kuang_zhanshi, ClassId::qishi, ClassId::shuangdaocike,
+                                ClassId::guijianshi, ClassId::shenmu};
     std::vector<Player_father*> party;
     for (int row = 1; row <= 5; ++row) party.push_back(r.make(classes[row - 1], row, 5, 5, 5));
     t_enemy* e = r.start();
@@ -474,7 +479,7 @@ TEST(Passives, AfterARunEveryIconIsGoneAndEveryBonusReadsZeroInEveryHubFrame) {
 
 TEST(Passives, TheWarriorsLowTargetBonusComesBackComputedAnew) {
     Passives r;
-    Player_father* h = r.make(0, 1, 0, 3);
+    Player_father* h = r.make(ClassId::zhanshi, 1, 0, 3);
     r.quiet(*h);
     t_enemy* e = r.start();
     e->max_hp = 1000;
@@ -497,7 +502,7 @@ TEST(Passives, TheWarriorsLowTargetBonusComesBackComputedAnew) {
 
 TEST(Passives, AHealSeriesFadesAndShowsItsCount) {
     Passives r;
-    Player_father* h = r.make(4, 1, 2);
+    Player_father* h = r.make(ClassId::mushi, 1, 2);
     r.quiet(*h);
     r.start();
     r.s.run(2);
@@ -515,7 +520,7 @@ TEST(Passives, AHealSeriesFadesAndShowsItsCount) {
 
 TEST(Passives, StatPassivesGiveBackExactlyWhatTheyAdded) {
     Passives r;
-    Player_father* h = r.make(2, 1, 3, 4);
+    Player_father* h = r.make(ClassId::cike, 1, 3, 4);
     r.quiet(*h);
     r.start();
     r.s.run(2);

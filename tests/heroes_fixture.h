@@ -3,13 +3,21 @@
 // made in their rows as a class card would make them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "enemies/enemy_father.h"
 #include "engine/sprites.h"
+#include "heroes/class_table.h"
 #include "heroes/hero_classes.h"
 #include "heroes/party_rows.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "tests/sim.h"
+
+// A class in a test's message: its hero sprite's name.
+inline std::ostream& operator<<(std::ostream& o, ClassId id) {
+    return o << hero_class(id).sprite;
+}
 
 namespace heroes_test {
 

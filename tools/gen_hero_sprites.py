@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes assets/sprites/1100_heroes_combat.json: the heroes, their swings and impacts, the combat
-numbers' badges and pop-ups. Run it again after changing a recipe here; the JSON is what the game reads."""
-import json, math, os
+numbers' badges and pop-ups. The classes (their sprites, colours and lines) come from the game's own class
+table in heroes/class_table.cpp. Run it again after changing a recipe here or a class row there; the JSON is
+what the game reads."""
+import json, math, os, re
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "sprites", "1100_heroes_combat.json")
 INK = "#2a1a10"
@@ -19,19 +21,37 @@ def shade(c, f):
     return hexc(r * f, g * f, b * f)
 
 
-# class id, sprite, colour (r, g, b), advanced
-CLASSES = [
-    (0, "zhanshi", (253, 198, 137), False), (1, "sheshou", (172, 212, 115), False),
-    (2, "cike", (215, 215, 215), False), (3, "fashi", (238, 119, 157), False),
-    (4, "mushi", (197, 244, 255), False), (5, "kuangzhanshi", (255, 97, 76), True),
-    (6, "qishi", (183, 183, 183), True), (7, "hanbingsheshou", (0, 174, 240), True),
-    (8, "shouliezhe", (135, 101, 255), True), (9, "shuangdaocike", (255, 199, 82), True),
-    (10, "guijianshi", (57, 150, 181), True), (11, "leidianfashi", (60, 184, 120), True),
-    (12, "huoyanfashi", (255, 50, 59), True), (13, "shenmu", (0, 255, 212), True),
-    (14, "anmu", (244, 154, 194), True),
-]
-LINE = {0: "warrior", 5: "warrior", 6: "warrior", 1: "archer", 7: "archer", 8: "archer", 2: "assassin",
-        9: "assassin", 10: "assassin", 3: "mage", 11: "mage", 12: "mage", 4: "priest", 13: "priest", 14: "priest"}
+# The classes as the game has them: one row each in the class table, in class-id order.
+CLASS_TABLE = os.path.join(os.path.dirname(__file__), "..", "heroes", "class_table.cpp")
+
+
+class HeroClass:
+    """What the art needs of a class row: its number and id name, hero and swing sprites, colour, line."""
+
+    def __init__(self, fields):
+        self.key = fields["id"].removeprefix("ClassId::")
+        self.line = fields["line"].removeprefix("ClassLine::")
+        self.name = fields["sprite"].strip('"').removesuffix("_player")
+        self.swing = fields["swing_sprite"].strip('"')
+        self.adv = fields["style"] == "2"
+        col = int(fields["col"])  # the game's colours are blue, green, red from the high byte down
+        self.col = (col & 255, (col >> 8) & 255, (col >> 16) & 255)
+
+
+def read_classes():
+    text = open(CLASS_TABLE, encoding="utf-8").read()
+    table = text[text.index("// clang-format off"):text.index("// clang-format on")]
+    rows = []
+    for row in re.split(r"\n\s*\{(?=\.id = )", table)[1:]:
+        fields = dict(re.findall(r'\.(\w+) = ("[^"]*"|\{[^}]*\}|[^,{}]+)', row))
+        rows.append(HeroClass({k: v.strip() for k, v in fields.items()}))
+    if not rows:
+        raise SystemExit("no class rows in " + CLASS_TABLE)
+    return rows
+
+
+CLASSES = read_classes()
+ID = {c.key: n for n, c in enumerate(CLASSES)}
 
 
 class S:
@@ -93,7 +113,7 @@ def hero(cid, name, col, adv):
     k = 1.12 if adv else 1.0
     s = S(k, (w - 48 * k) / 2, h - 60 * k)
     light, mid, dark = shade(col, 1.25), shade(col, 1.0), shade(col, 0.55)
-    line = LINE[cid]
+    line = CLASSES[cid].line
     s.ellipse(6, 54, 36, 6, "#120e1e", alpha=0.45)
     # legs and boots
     s.rrect(15, 40, 7, 15, 2, "#3b2b3a")
@@ -113,13 +133,13 @@ def hero(cid, name, col, adv):
     if line == "warrior":
         s.poly([(15.5, 13), (24, 4), (32.5, 13), (32.5, 10), (24, 5.5)], [light, dark])
         s.poly([(15.5, 13), (16, 7), (24, 4), (32, 7), (32.5, 13), (30, 11), (18, 11)], [light, dark])
-        if cid == 5:  # berserker: horns and a great axe
+        if cid == ID["kuang_zhanshi"]:  # berserker: horns and a great axe
             s.poly([(16, 8), (9, 0), (12, 9)], "#efe6d2")
             s.poly([(32, 8), (39, 0), (36, 9)], "#efe6d2")
             s.line([(38, 50), (44, 8)], "#6b4424", width=2.6)
             s.poly([(43, 8), (48, 4), (49, 20), (44, 18)], ["#e8e8f0", "#8a8a9a"])
             s.poly([(44, 9), (38, 6), (38, 18), (43.5, 17)], ["#e8e8f0", "#8a8a9a"])
-        elif cid == 6:  # knight: plume, lance and tower shield
+        elif cid == ID["qishi"]:  # knight: plume, lance and tower shield
             s.poly([(23, 4), (30, -3), (33, 2), (26, 6)], "#d8453a")
             s.line([(40, 54), (47, 2)], "#c9b27a", width=2.2)
             s.poly([(45.5, 4), (47.5, -4), (49, 4.5)], "#e8e8f0")
@@ -129,21 +149,21 @@ def hero(cid, name, col, adv):
         else:  # warrior: sword and round shield
             s.line([(38, 38), (46, 10)], "#e8e8f0", width=2.6)
             s.line([(35, 34), (41.5, 36.5)], "#8a6a3a", width=2.4)
-        if cid != 6:
+        if cid != ID["qishi"]:
             s.circle(11, 33, 9, [light, dark])
             s.circle(11, 33, 3.5, "#e8d08a")
     elif line == "archer":
         hood = [(14, 16), (16, 6), (24, 3), (32, 6), (34, 12), (30, 9), (18, 9), (16, 18)]
         s.poly(hood, [light, dark])
-        r = 20 if cid == 8 else 17
+        r = 20 if cid == ID["shouliezhe"] else 17
         s.arc(32, 30, r, -65, 65, "#8a5a2a", width=2.8)
         s.line([(32 + r * math.cos(math.radians(65)), 30 - r * math.sin(math.radians(65))),
                 (32 + r * math.cos(math.radians(-65)), 30 - r * math.sin(math.radians(-65)))], "#f4f0e6", width=0.8)
         s.line([(26, 30), (50, 30)], "#d8c8a8", width=1.4)
         s.poly([(50, 27.5), (55, 30), (50, 32.5)], "#e8e8f0")
-        if cid == 7:  # ice archer: a crystal quiver
+        if cid == ID["hanbingsheshou"]:  # ice archer: a crystal quiver
             s.poly([(6, 18), (10, 12), (14, 18), (10, 30)], ["#e6fbff", "#4ab8e8"])
-        elif cid == 8:  # hunter: fang necklace and a hood crest
+        elif cid == ID["shouliezhe"]:  # hunter: fang necklace and a hood crest
             s.poly([(20, 24), (24, 30), (28, 24)], "#efe6d2")
             s.poly([(22, 3), (24, -3), (26, 3)], dark)
         else:
@@ -154,10 +174,10 @@ def hero(cid, name, col, adv):
         s.poly([(15, 13), (16, 6), (24, 3), (32, 6), (33, 13), (30, 17), (18, 17)], [mid, dark])
         s.poly([(18, 12), (31, 12), (30, 15.5), (19, 15.5)], SKIN, outline=None)
         s.circle(27.5, 14, 1.3, INK, outline=None)
-        if cid == 9:  # dual blades, curved
+        if cid == ID["shuangdaocike"]:  # dual blades, curved
             s.arc(40, 28, 10, -80, 60, "#e8e8f0", width=2.4)
             s.arc(8, 30, 10, 120, 260, "#e8e8f0", width=2.4)
-        elif cid == 10:  # ghost swordsman: a long spectral blade and wisps
+        elif cid == ID["guijianshi"]:  # ghost swordsman: a long spectral blade and wisps
             s.line([(34, 40), (52, 2)], "#bff2ff", width=3)
             s.line([(33, 37), (38, 40)], "#4a4a5a", width=2.4)
             s.circle(8, 12, 4, "#bff2ff", outline=None, alpha=0.5)
@@ -169,25 +189,25 @@ def hero(cid, name, col, adv):
         s.poly([(13, 12), (24, -6 if cid else -3), (35, 12)], [light, dark])
         s.line([(12, 12.5), (36, 12.5)], dark, width=2)
         s.line([(40, 56), (40, 10)], "#6b4424", width=2.4)
-        if cid == 11:  # lightning
+        if cid == ID["leidianfashi"]:  # lightning
             s.poly([(40, -2), (46, 6), (42, 7), (45, 14), (37, 5), (41, 4.5)], "#f8f06a")
-        elif cid == 12:  # fire
+        elif cid == ID["huoyanfashi"]:  # fire
             s.poly([(40, -3), (45, 5), (43.5, 11), (36.5, 11), (35, 5)], ["#ffe36a", "#ff4a2a"], outline="#7a1c16")
         else:
             s.circle(40, 6, 5, ["#ffffff", mid])
     else:  # priest line
-        if cid == 14:
+        if cid == ID["anmu"]:
             s.poly([(15, 16), (16, 6), (24, 3), (32, 6), (33, 16), (30, 10), (18, 10)], ["#4a2a4a", "#1e121e"])
         else:
             s.arc(24, 4, 8, 0, 360, "#ffe680", width=1.8)
-        if cid == 13:  # holy priest: a mace
+        if cid == ID["shenmu"]:  # holy priest: a mace
             s.line([(38, 44), (42, 14)], "#c9b27a", width=2.4)
             s.star(42.5, 11, 6, 3.5, 6, ["#fff6c0", "#e8b84a"], outline=INK)
         else:  # priest and dark priest: a book
-            cover = "#5a2a5a" if cid == 14 else "#2a5aa8"
+            cover = "#5a2a5a" if cid == ID["anmu"] else "#2a5aa8"
             s.poly([(34, 28), (46, 25), (46, 39), (34, 42)], cover)
             s.poly([(35.5, 29), (44.5, 27), (44.5, 37), (35.5, 39.5)], "#f4ecd8", outline=None)
-            if cid == 14:
+            if cid == ID["anmu"]:
                 s.circle(40, 32, 2.5, "#1e121e", outline=None)
             else:
                 s.line([(40, 29.5), (40, 37)], "#e8b84a", width=1.2)
@@ -196,77 +216,70 @@ def hero(cid, name, col, adv):
             "box": [0, 0, w, h], "recipe": {"layers": s.layers}}
 
 
-SWING_NAMES = {0: "zhanshi_attack", 1: "sheshou_attack", 2: "cike_attack", 3: "fashi_attack",
-               4: "mushi_attack", 5: "kuang_zhanshi_attack", 6: "qishi_attack", 7: "hanbingsheshou_attack",
-               8: "shouliezhe_attack", 9: "shuangdaocike_attack", 10: "guijianshi_attack",
-               11: "leidianfashi_attack", 12: "huoyanfashi_attack", 13: "shenmu_attack", 14: "anmu_attack"}
-
-
 def swing(cid):
     """Painted near white so that the class colour tints it; each line has its own motion mark."""
-    line = LINE[cid]
+    line = CLASSES[cid].line
     s = S(1, 0, 0)
-    big = cid >= 5
+    big = CLASSES[cid].adv
     if line == "warrior":
         r = 26 if big else 22
-        s.arc(32, 32, r, -60, 80, "#ffffff", width=7 if cid == 5 else 5)
+        s.arc(32, 32, r, -60, 80, "#ffffff", width=7 if cid == ID["kuang_zhanshi"] else 5)
         s.arc(32, 32, r - 6, -40, 60, "#ffffff", width=2, alpha=0.6)
-        if cid == 6:
+        if cid == ID["qishi"]:
             s.line([(10, 32), (58, 32)], "#ffffff", width=4)
     elif line == "archer":
         s.line([(4, 32), (52, 32)], "#ffffff", width=3)
         s.poly([(52, 26), (62, 32), (52, 38)], "#ffffff", outline=None)
         s.line([(8, 24), (40, 24)], "#ffffff", width=1.5, alpha=0.6)
         s.line([(8, 40), (40, 40)], "#ffffff", width=1.5, alpha=0.6)
-        if cid == 7:
+        if cid == ID["hanbingsheshou"]:
             s.star(14, 32, 8, 3, 6, "#ffffff", alpha=0.8)
-        if cid == 8:
+        if cid == ID["shouliezhe"]:
             s.line([(4, 16), (44, 16)], "#ffffff", width=2, alpha=0.8)
             s.poly([(44, 12), (52, 16), (44, 20)], "#ffffff", outline=None, alpha=0.8)
     elif line == "assassin":
         s.line([(10, 50), (54, 14)], "#ffffff", width=4)
-        s.line([(10, 14), (54, 50)], "#ffffff", width=4 if cid != 2 else 2)
-        if cid == 10:
+        s.line([(10, 14), (54, 50)], "#ffffff", width=4 if cid != ID["cike"] else 2)
+        if cid == ID["guijianshi"]:
             s.arc(32, 32, 24, 0, 360, "#ffffff", width=1.5, alpha=0.6)
     elif line == "mage":
         s.circle(32, 32, 12, "#ffffff", outline=None, alpha=0.9)
         s.circle(32, 32, 20, None, outline="#ffffff", ow=2)
-        if cid == 11:
+        if cid == ID["leidianfashi"]:
             s.poly([(28, 6), (40, 26), (33, 28), (40, 58), (22, 30), (30, 28)], "#ffffff", outline=None)
-        if cid == 12:
+        if cid == ID["huoyanfashi"]:
             s.star(32, 32, 26, 12, 8, "#ffffff", alpha=0.7)
     else:
         s.line([(32, 8), (32, 56)], "#ffffff", width=6)
         s.line([(14, 26), (50, 26)], "#ffffff", width=6)
         s.circle(32, 26, 22, None, outline="#ffffff", ow=2, alpha=0.7)
-        if cid == 14:
+        if cid == ID["anmu"]:
             s.circle(32, 26, 8, "#ffffff", outline=None, alpha=0.5)
-    return {"name": SWING_NAMES[cid], "id": 1120 + cid, "frames": 1, "w": 64, "h": 64, "xorig": 32, "yorig": 32,
+    return {"name": CLASSES[cid].swing, "id": 1120 + cid, "frames": 1, "w": 64, "h": 64, "xorig": 32, "yorig": 32,
             "recipe": {"layers": s.layers}}
 
 
-# impact sprite, class colour source, look
+# impact sprite, the class whose colour it takes, look
 IMPACTS = [
-    ("attack_effect_zhanshi", 0, "slash"), ("skill_effect_zhanshi", 0, "bigslash"),
-    ("attack_effect_kuangbao", 5, "slash"), ("skill_effect_kuangbao", 5, "bigslash"),
-    ("attack_effect_qishi", 6, "thrust"), ("skill_effect_qishi", 6, "bigslash"),
-    ("attack_effect_sheshou", 1, "pierce"), ("attack_effect_hanbinsheshou", 7, "frost"),
-    ("attack_effect_shouliezhe", 8, "pierce"), ("attack_effect_cike", 2, "cross"),
-    ("attack_effect_shuangdao", 9, "cross"), ("skill_effect_shuangdao", 9, "flurry"),
-    ("attack_effect_guijianshi", 10, "cross"), ("skill_effect_guijianshi", 10, "flurry"),
-    ("attack_effect_fashi", 3, "burst"), ("skill_effect_fashi", 3, "bigburst"),
-    ("attack_effect_leidianfashi", 11, "bolt"), ("skill_effect_leidianfashi", 11, "bigbolt"),
-    ("attack_effect_huoyanfashi", 12, "flame"), ("skill_effect_huoyanfashi", 12, "bigflame"),
-    ("attack_effect_mushi", 4, "glow"), ("skill_effect_mushi", 4, "bigglow"),
-    ("attack_effect_shenmu", 13, "glow"), ("skill_effect_shenmu", 13, "bigglow"),
-    ("attack_effect_anmu", 14, "shadow"), ("skill_effect_anmu", 14, "shadow"),
+    ("attack_effect_zhanshi", "zhanshi", "slash"), ("skill_effect_zhanshi", "zhanshi", "bigslash"),
+    ("attack_effect_kuangbao", "kuang_zhanshi", "slash"), ("skill_effect_kuangbao", "kuang_zhanshi", "bigslash"),
+    ("attack_effect_qishi", "qishi", "thrust"), ("skill_effect_qishi", "qishi", "bigslash"),
+    ("attack_effect_sheshou", "sheshou", "pierce"), ("attack_effect_hanbinsheshou", "hanbingsheshou", "frost"),
+    ("attack_effect_shouliezhe", "shouliezhe", "pierce"), ("attack_effect_cike", "cike", "cross"),
+    ("attack_effect_shuangdao", "shuangdaocike", "cross"), ("skill_effect_shuangdao", "shuangdaocike", "flurry"),
+    ("attack_effect_guijianshi", "guijianshi", "cross"), ("skill_effect_guijianshi", "guijianshi", "flurry"),
+    ("attack_effect_fashi", "fashi", "burst"), ("skill_effect_fashi", "fashi", "bigburst"),
+    ("attack_effect_leidianfashi", "leidianfashi", "bolt"), ("skill_effect_leidianfashi", "leidianfashi", "bigbolt"),
+    ("attack_effect_huoyanfashi", "huoyanfashi", "flame"), ("skill_effect_huoyanfashi", "huoyanfashi", "bigflame"),
+    ("attack_effect_mushi", "mushi", "glow"), ("skill_effect_mushi", "mushi", "bigglow"),
+    ("attack_effect_shenmu", "shenmu", "glow"), ("skill_effect_shenmu", "shenmu", "bigglow"),
+    ("attack_effect_anmu", "anmu", "shadow"), ("skill_effect_anmu", "anmu", "shadow"),
 ]
-COL = {c[0]: c[2] for c in CLASSES}
 N_IMPACT = 8
 
 
-def impact(i, name, cid, look):
-    col = COL[cid]
+def impact(i, name, key, look):
+    col = CLASSES[ID[key]].col
     light, mid, dark = shade(col, 1.4), shade(col, 1.0), shade(col, 0.6)
     s = S(1, 0, 0)
     c = 32
@@ -357,8 +370,8 @@ def icon(name, sid, layers):
 
 
 def main():
-    out = [hero(cid, name, col, adv) for cid, name, col, adv in CLASSES]
-    out += [swing(cid) for cid, *_ in CLASSES]
+    out = [hero(cid, c.name, c.col, c.adv) for cid, c in enumerate(CLASSES)]
+    out += [swing(cid) for cid in range(len(CLASSES))]
     out += [impact(i, n, c, l) for i, (n, c, l) in enumerate(IMPACTS)]
     out.append(popup("de_buff_jiansu", 1181, "#4ab8e8", "❄", "减速"))
     out.append(popup("de_buff_poison", 1182, "#58b848", "☠", "中毒"))
