@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world.h"
+#include "heroes/class_table.h"
 #include "heroes/player_records.h"
 #include "shell/saves.h"
 
@@ -266,12 +267,17 @@ const SnapshotTable trebox{
     10,
 };
 
+// Every class's hero object, as the class table names them.
+std::vector<std::string_view> class_heroes() {
+    std::vector<std::string_view> out;
+    for (int id = 0; id < hero_class_count; ++id) out.push_back(hero_class(id)->object().name);
+    return out;
+}
+
 const SnapshotTable jiaose{
     "jiaose_save",
     "Player_father",
-    {"player_zhanshi", "player_kuang_zhanshi", "player_qishi", "player_sheshou", "player_hanbingsheshou",
-     "player_shouliezhe", "player_cike", "player_shuangdaocike", "player_guijianshi", "player_fashi",
-     "player_leidianfashi", "player_huoyanfashi", "player_mushi", "player_shenmu", "player_anmu"},
+    class_heroes(),
     // What a hero writes into its class's record every frame is needed: a hero brought back with a
     // start value in its place would overwrite a good record with it.
     {{"skill_1_level", slot, SaveCheck::Required},
