@@ -65,18 +65,26 @@ constexpr AffixLook affix_looks[10] = {
 };
 }  // namespace
 
+int affix_icon(int affix) {
+    if (affix < 1 || affix > AffixSlots::slots) {
+        numbered_fault("affix_icon", affix, AffixSlots::slots);
+        return -1;
+    }
+    return eng::spr(affix_looks[affix - 1].icon);
+}
+
 void BG_buff_control::step() {
     eng::World& w = world();
     if (skill_num > 0 && can_random == 1) affix_roll(*this, w.rng());
     if (g().zhandou_restart != 1) return;
     for (int n = 1; n <= 10; ++n) {
-        const eng::ObjectType& flag = affix_flag(n);
-        if (affix_held(*this, n) && !w.exists(flag)) w.create(flag, 130 + 35 * (n - 1), 28);
+        const eng::ObjectType* flag = affix_flag(n);
+        if (flag && affix_held(*this, n) && !w.exists(*flag)) w.create(*flag, 130 + 35 * (n - 1), 28);
     }
 }
 
 void buff_father::create() {
-    sprite_index = eng::spr(affix_looks[affix_ - 1].icon);
+    sprite_index = affix_icon(affix_);
     depth = g().show_ui_top;
     set_hspeed(-8);
     UI_image_scalse(*this, 1.5);

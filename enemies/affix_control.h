@@ -29,6 +29,10 @@ void citiao_buff_reset(AffixSlots& self);
 // Draws skill_num distinct affix numbers 1..10 into the first slots, then sets skill_num to 0.
 void affix_roll(AffixSlots& self, eng::Random& r);
 
+// The icon sprite of affix number 1..10 (the flags' and the keys' art); any other number is a fault of
+// the caller, reported, and -1.
+int affix_icon(int affix);
+
 // Turns the run's affix set into one flag per affix, while a run is on.
 class BG_buff_control : public eng::Instance, public AffixSlots {
     OBJECT(BG_buff_control, eng::Instance)

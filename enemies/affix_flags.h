@@ -45,5 +45,5 @@ public:
     buff_ziyu() : buff_father(10) {}
 };
 
-// The flag object of affix n (1..10).
-const eng::ObjectType& affix_flag(int n);
+// The flag object of affix n (1..10); any other number is a fault of the caller, reported, and null.
+const eng::ObjectType* affix_flag(int n);

@@ -63,7 +63,7 @@ void enemy_1_boss::on_interrupted() {
 }
 
 void enemy_1_boss::cooldowns() {
-    if (boss_state == 2) return;
+    if (boss_state == BossState::casting) return;
     if (zhaohuan_cd > 0) zhaohuan_cd -= 1;
     if (ziyu_cd > 0) ziyu_cd -= 1;
 }

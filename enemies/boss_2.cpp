@@ -12,11 +12,11 @@ REGISTER_OBJECT(O_bg2_4)
 namespace {
 int egg_sprite(double state) {
     switch (static_cast<int>(state)) {
-        case 1:
+        case EggState::hit:
             return eng::spr("egg_attack");
-        case 2:
+        case EggState::broken:
             return eng::spr("egg_dead");
-        case 3:
+        case EggState::reviving:
             return eng::spr("egg_fuhuo");
         default:
             return eng::spr("egg_slider");
@@ -72,7 +72,7 @@ void enemy_2_boss::on_interrupted() {
 }
 
 void enemy_2_boss::cooldowns() {
-    if (boss_state == 2) return;
+    if (boss_state == BossState::casting) return;
     if (fuhuo_cd > 0) fuhuo_cd -= 1;
     if (jinhua_cd > 0) jinhua_cd -= 1;
 }
@@ -115,7 +115,7 @@ void enemy_2_boss::cast_effect() {
     Globals& gl = g();
     if (sprite_index == eng::spr("s_enemy_2_boss_dadan")) {
         w.each<O_bg2_4>([&](O_bg2_4& egg) {
-            if (dadan_num > 0 && egg.enemy_state == 0) {
+            if (dadan_num > 0 && egg.enemy_state == EggState::whole) {
                 egg.cur_hp = 0;
                 dadan_num -= 1;
             }
@@ -125,13 +125,13 @@ void enemy_2_boss::cast_effect() {
         jinhua_cd = 900;
     } else if (sprite_index == eng::spr("s_enemy_2_boss_fuhuo")) {
         w.each<O_bg2_4>([&](O_bg2_4& egg) {
-            if (fuhuo_num > 0 && egg.enemy_state == 2) {
+            if (fuhuo_num > 0 && egg.enemy_state == EggState::broken) {
                 egg.image_index = 0;
                 egg.image_speed = 1;
                 egg.level = 8;
                 egg.cur_hp = egg.max_hp;
                 egg.can_zhaohuan = 1;
-                egg.enemy_state = 3;
+                egg.enemy_state = EggState::reviving;
                 fuhuo_num -= 1;
                 gl.egg_num += 1;
             }
@@ -161,8 +161,8 @@ void O_bg2_4::create() {
     cur_hp = max_hp = 320;
     level = 8;
     can_zhaohuan = 1;
-    enemy_state = 0;
-    sprite_index = egg_sprite(0);
+    enemy_state = EggState::whole;
+    sprite_index = egg_sprite(EggState::whole);
     image_xscale = image_yscale = 0.3;
 }
 
@@ -177,9 +177,9 @@ void O_bg2_4::step() {
         image_index = 0;
     }
     if (cur_hp <= 0) {
-        if (enemy_state != 2) image_index = 0;
-        enemy_state = 2;
-        sprite_index = egg_sprite(2);
+        if (enemy_state != EggState::broken) image_index = 0;
+        enemy_state = EggState::broken;
+        sprite_index = egg_sprite(EggState::broken);
         image_speed = 1;
         if (can_zhaohuan == 1) {
             sound_play(w, "item_dankeposui");
@@ -189,15 +189,15 @@ void O_bg2_4::step() {
             if (it != table.end() && it->second) w.create(*it->second, x, y);
             gl.egg_num -= 1;
         }
-    } else if (enemy_state == 0 && w.exists<BOSS_FATHER>()) {
+    } else if (enemy_state == EggState::whole && w.exists<BOSS_FATHER>()) {
         cur_hp -= 0.2;
     }
 }
 
 void O_bg2_4::animation_end() {
-    if (enemy_state == 1 || enemy_state == 3) {
-        enemy_state = 0;
-    } else if (enemy_state == 2) {
+    if (enemy_state == EggState::hit || enemy_state == EggState::reviving) {
+        enemy_state = EggState::whole;
+    } else if (enemy_state == EggState::broken) {
         image_index = image_number() - 1;
         image_speed = 0;
     }
@@ -217,7 +217,7 @@ void O_bg2_4::tap() {
     eng::World& w = world();
     if (cur_hp <= 0 || w.exists<door_father>() || !w.exists<BOSS_FATHER>()) return;
     sound_play(w, "enemy_atk_quanji");
-    enemy_state = 1;
+    enemy_state = EggState::hit;
     cur_hp -= 40;
     level -= 1;
 }

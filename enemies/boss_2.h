@@ -36,6 +36,14 @@ void boss_2_skill(enemy_2_boss& self);
 // Its arena's own set-up, once the ten eggs stand: the count of whole eggs its casts go by.
 void boss_2_arena_ready(eng::World& w);
 
+// The four states of an egg (its enemy_state, a number in saves and the dump).
+namespace EggState {
+constexpr int whole = 0;
+constexpr int hit = 1;  // shows its hurt frames, then whole again
+constexpr int broken = 2;
+constexpr int reviving = 3;  // brought back by the boss's cast, then whole again
+}  // namespace EggState
+
 // An egg of the arena: it loses hit points while a boss lives and hatches a common enemy when empty;
 // each tap hurries it and weakens what comes out.
 class O_bg2_4 : public arena_father {
@@ -44,7 +52,7 @@ public:
     double cur_hp = 320, max_hp = 320;
     double level = 8;  // key of the enemy group table it hatches
     double can_zhaohuan = 1;
-    double enemy_state = 0;  // 0 whole, 1 hit, 2 broken, 3 reviving
+    double enemy_state = EggState::whole;
     FIELDS(cur_hp, max_hp, level, can_zhaohuan, enemy_state)
     void create() override;
     void step() override;

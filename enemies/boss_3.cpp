@@ -101,7 +101,7 @@ void enemy_3_boss::readiness() {
 void enemy_3_boss::land_attack() {
     eng::World& w = world();
     skill_choice = static_cast<double>(w.rng().irandom(1, 2));
-    boss_state = 0;
+    boss_state = BossState::walking;
     attack_timer = 0;
     Player_HP* bar = w.first<Player_HP>();
     if (bar) bar->image_blend = eng::c_red;

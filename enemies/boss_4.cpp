@@ -112,7 +112,7 @@ void enemy_4_boss::readiness() {
 }
 
 void enemy_4_boss::cooldowns() {
-    if (boss_state == 2) return;
+    if (boss_state == BossState::casting) return;
     if (baihun_cd > 0) baihun_cd -= 1;
     if (lanhun_cd > 0) lanhun_cd -= 1;
 }
@@ -212,7 +212,7 @@ void enemy_4_boss_2::readiness() {
 }
 
 void enemy_4_boss_2::cooldowns() {
-    if (boss_state == 2) return;
+    if (boss_state == BossState::casting) return;
     if (yinbao_cd > 0) yinbao_cd -= 1;
     if (fuhuo_cd > 0) fuhuo_cd -= 1;
 }
@@ -251,7 +251,7 @@ void enemy_4_boss_2::cast_effect() {
         yinbao_cd = 600;
         auto* m = w.nearest<enemy_xiaoguai_father>(x, y);
         if (!m) return;
-        m->enemy_state = 3;
+        m->enemy_state = EnemyState::dying;
         m->canskill_baozha = 1;
         if (auto* d = w.create<boss_4_detonation>(m->x, m->y)) d->target = m;
     }
@@ -358,8 +358,8 @@ void boss_4_detonation::begin_step() {
     // skill of its own runs: its explosion is left here. A boss falling in this frame zeroes every
     // monster first, and the monster then dies killed, exploding by its own mark.
     bool boss_falls = false;
-    w.each<BOSS_FATHER>([&](BOSS_FATHER& b) { boss_falls |= b.boss_state == 3; });
-    if (m && m->enemy_state == 3 && m->hp > 0 && !boss_falls && g().zhandou_restart == 1 &&
+    w.each<BOSS_FATHER>([&](BOSS_FATHER& b) { boss_falls |= b.boss_state == BossState::dead; });
+    if (m && m->enemy_state == EnemyState::dying && m->hp > 0 && !boss_falls && g().zhandou_restart == 1 &&
         !w.exists<win_effect>())
         w.create<guihun_baozha_effect>(m->x, m->y);
     w.destroy(this);

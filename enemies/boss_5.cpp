@@ -232,7 +232,7 @@ void enemy_5_boss::clone_cast() {
 void enemy_5_boss::land_attack() {
     // The blow of this frame's roll, without the party panel's flash.
     eng::World& w = world();
-    boss_state = 0;
+    boss_state = BossState::walking;
     attack_timer = 0;
     if (Player_HP* bar = w.first<Player_HP>()) {
         if (S_critical(w, critical + buff_critical) == 1)
@@ -313,7 +313,7 @@ void enemy_5_boss::draw() {
     draw_self();
     if (fenshen == 0) draw_hp_panel();
     if (bskill_jiasu == 0) c.sprite(eng::spr("buff_effect_jiasu"), clock_frame<speed_13>(w), x, y + 40, 2, 2);
-    if (boss_state == 2) draw_cast_bar();
+    if (boss_state == BossState::casting) draw_cast_bar();
     for (const FirePlace& f : fire_places)
         if (this->*f.fire == 1)
             c.sprite(eng::spr(f.sprite), clock_frame<speed_7>(w), x + f.dx, y + f.dy, 3, 3);

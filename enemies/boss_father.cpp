@@ -137,7 +137,7 @@ void BOSS_FATHER::create() {
     nengliang = 0;
     enemy_style = 0;
     enemy_number = 0;
-    boss_state = 0;
+    boss_state = BossState::walking;
     attack_timer = 0;
     attack_Maxtimer = s.attack_threshold;
     skill_timer = s.first_cast;
@@ -168,7 +168,7 @@ void BOSS_FATHER::roll_damage() {
 
 void BOSS_FATHER::kill_if_spent() {
     if (hp <= 0) {
-        boss_state = 3;
+        boss_state = BossState::dead;
         killed = 1;
     }
 }
@@ -203,15 +203,16 @@ void BOSS_FATHER::step() {
     Globals& gl = g();
     roll_damage();
     switch (eng::to_whole(boss_state)) {
-        case 0:
+        case BossState::walking:
             boss_slider(*this, state_slier, move_speed, move_dir);
             break;
-        case 1:
+        case BossState::attacking:
             boss_attack(*this, state_attack);
             break;
-        case 2:
+        case BossState::casting:
             cast();
             break;
+        case BossState::dead:
         default:
             boss_dead(*this);
             return;
@@ -220,22 +221,22 @@ void BOSS_FATHER::step() {
         w.destroy(this);
         return;
     }
-    if (gl.player_hp > 0 && boss_state == 0) {
+    if (gl.player_hp > 0 && boss_state == BossState::walking) {
         attack_timer += attack_speed + buff_attack_speed;
         skill_timer -= 1;
     }
     if (image_index < 1) {
         if (skill_timer > 0 && attack_timer < attack_Maxtimer) {
-            boss_state = 0;
+            boss_state = BossState::walking;
             hit_cansound = 1;
         } else if (skill_timer > 0) {
             if (hit_cansound == 1) {
                 sound_play(w, profile().attack_shout);
                 hit_cansound = 0;
             }
-            boss_state = 1;
+            boss_state = BossState::attacking;
         } else if (attack_timer >= attack_Maxtimer) {
-            boss_state = 2;
+            boss_state = BossState::casting;
         }
     }
     if (image_blend == eng::c_red) {
@@ -270,7 +271,7 @@ void BOSS_FATHER::step() {
 
 void BOSS_FATHER::land_attack() {
     eng::World& w = world();
-    boss_state = 0;
+    boss_state = BossState::walking;
     attack_timer = 0;
     Player_HP* bar = w.first<Player_HP>();
     if (bar) bar->image_blend = eng::c_red;
@@ -283,10 +284,10 @@ void BOSS_FATHER::land_attack() {
 }
 
 void BOSS_FATHER::animation_end() {
-    if (boss_state == 1) {
+    if (boss_state == BossState::attacking) {
         land_attack();
-    } else if (boss_state == 2) {
-        boss_state = 0;
+    } else if (boss_state == BossState::casting) {
+        boss_state = BossState::walking;
         can_speak = 1;
         skill_timer = profile().after_cast;
         attack_timer = 0;
@@ -295,8 +296,8 @@ void BOSS_FATHER::animation_end() {
 }
 
 bool BOSS_FATHER::interrupt() {
-    if (!profile().interruptible || boss_state != 2) return false;
-    boss_state = 0;
+    if (!profile().interruptible || boss_state != BossState::casting) return false;
+    boss_state = BossState::walking;
     can_speak = 1;
     skill_timer = 360;
     attack_timer = 0;
@@ -344,7 +345,7 @@ void BOSS_FATHER::draw() {
                           y + s.regen_dy, 3, 3);
     }
     draw_hp_panel();
-    if (boss_state == 2 && shows_cast_bar()) draw_cast_bar();
+    if (boss_state == BossState::casting && shows_cast_bar()) draw_cast_bar();
     draw_shield();
     if (bei_daduan == 1) draw_daduan_badge();
 }

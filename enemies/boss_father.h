@@ -6,6 +6,14 @@
 
 #include "enemies/enemy_father.h"
 
+// The four states of a boss (boss_state). The field stays a number: saves and the dump carry it as one.
+namespace BossState {
+constexpr int walking = 0;    // walks its arena; the attack and cast clocks run
+constexpr int attacking = 1;  // plays its attack, which lands at the animation's end
+constexpr int casting = 2;    // runs its cast routine until the cast animation ends or is cut
+constexpr int dead = 3;       // its hit points are spent: gone in its next frame
+}  // namespace BossState
+
 // The fixed numbers of one boss.
 struct BossProfile {
     double scale = 2;
@@ -34,7 +42,7 @@ public:
     double nengliang = 0;
     int state_slier = -1, state_attack = -1;  // walk and attack sprites
     double enemy_style = 0;
-    double boss_state = 0;  // 0 walk, 1 attack, 2 cast, 3 dead
+    double boss_state = BossState::walking;
     double attack_timer = 0, attack_Maxtimer = 200;
     double move_speed = 1, move_dir = 0;
     double raw_damage = 0, damage = 0;

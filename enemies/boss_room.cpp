@@ -13,6 +13,7 @@
 #include "engine/sprites.h"
 #include "shell/display.h"
 #include "shell/globals.h"
+#include "shell/numbered.h"
 #include "shell/sound.h"
 
 REGISTER_FAMILY(arena_father)
@@ -135,10 +136,13 @@ const std::array<Arena, 5>& arenas() {
     return a;
 }
 
+// The arena of boss_num 0..4. Any other number is a fault of the caller: reported by the dungeon it
+// would be (boss_num + 1), and null.
 const Arena* arena_at(int boss_num) {
-    return boss_num >= 0 && static_cast<size_t>(boss_num) < arenas().size()
-               ? &arenas()[static_cast<size_t>(boss_num)]
-               : nullptr;
+    if (boss_num >= 0 && static_cast<size_t>(boss_num) < arenas().size())
+        return &arenas()[static_cast<size_t>(boss_num)];
+    numbered_fault("boss arena of dungeon", boss_num + 1, static_cast<int>(arenas().size()));
+    return nullptr;
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ const std::vector<int>& boss_banner_frames(int boss_num);
 // Alarm n of the cell: the banner letter n + 1 of the arena, at (-100, 200). Nothing for a letter
 // the arena does not have.
 void boss_banner_letter(eng::World& w, int boss_num, int n);
-// The boss an arena brings (null for a number that is no arena).
+// The boss an arena brings. A number that is no arena is a fault of the caller, reported, and null;
+// so are the other calls here given one.
 const eng::ObjectType* boss_of_arena(int boss_num);
 
 // Arena pieces leave when the run ends.

@@ -48,7 +48,7 @@ void poison_cloud(enemy_xiaoguai_father& self, double share) {
 void cast_frame(enemy_xiaoguai_father& self) {
     self.image_speed = 0;
     self.image_index = 0;
-    self.enemy_state = 2;
+    self.enemy_state = EnemyState::casting;
 }
 }  // namespace
 
@@ -57,11 +57,11 @@ void enemyskill_zhaohuan(enemy_xiaoguai_father& self) {
     self.skill_timer_zhaohuan += 4;
     if (self.skill_timer_zhaohuan >= self.skill_maxtimer) {
         self.canskill_zhaohuan = 0;
-        self.enemy_state = 0;
+        self.enemy_state = EnemyState::moving;
         if (const eng::ObjectType* m = one_tier_down(self)) enemy_spawn_zhaohuan(self.world(), *m);
         self.skill_timer_zhaohuan = 0;
     }
-    if (self.hp <= 0) self.enemy_state = 3;
+    if (self.hp <= 0) self.enemy_state = EnemyState::dying;
 }
 
 void enemyskill_ziyu(enemy_xiaoguai_father& self) {
@@ -70,13 +70,13 @@ void enemyskill_ziyu(enemy_xiaoguai_father& self) {
     self.skill_timer_ziyu += 4;
     if (self.skill_timer_ziyu >= self.skill_maxtimer) {
         self.canskill_ziyu = 0;
-        self.enemy_state = 0;
+        self.enemy_state = EnemyState::moving;
         w.create<guihun_zhiliao_effect>(self.x, self.y);
         if (auto* n = w.create<jiaxue_text>(self.x, self.y)) n->jiaxuetext = self.max_hp;
         self.hp += self.max_hp;
         self.skill_timer_ziyu = 0;
     }
-    if (self.hp <= 0) self.enemy_state = 3;
+    if (self.hp <= 0) self.enemy_state = EnemyState::dying;
 }
 
 void enemyskill_xuanyun(enemy_xiaoguai_father& self) {

@@ -185,7 +185,7 @@ void enemy_xiaoguai_father::create() {
     drop_num = static_cast<double>(r.irandom(1, 2000));
     spr = sprite_index;
     depth = -1;
-    enemy_state = 0;
+    enemy_state = EnemyState::moving;
     level = enemy_creation_level(w);
     move_speed = 1;
     move_dir = static_cast<double>(r.irandom(-89, 269));
@@ -257,7 +257,7 @@ void enemy_move(enemy_xiaoguai_father& self) {
 void enemy_attack(enemy_xiaoguai_father& self) {
     if (self.state_attack >= 0) self.sprite_index = self.state_attack;
     self.image_speed = 1;
-    if (self.image_index >= self.image_number() - 0.3) self.enemy_state = 0;
+    if (self.image_index >= self.image_number() - 0.3) self.enemy_state = EnemyState::moving;
 }
 
 void enemy_shifa(enemy_xiaoguai_father& self) {
@@ -277,16 +277,16 @@ void enemy_xiaoguai_father::step() {
     Globals& gl = g();
 
     switch (eng::to_whole(enemy_state)) {
-        case 0:
+        case EnemyState::moving:
             enemy_move(*this);
             break;
-        case 1:
+        case EnemyState::attacking:
             enemy_attack(*this);
             break;
-        case 2:
+        case EnemyState::casting:
             enemy_shifa(*this);
             break;
-        case 3:
+        case EnemyState::dying:
             enemy_dead(*this);
             return;
         default:
@@ -331,7 +331,7 @@ void enemy_xiaoguai_father::step() {
     }
 
     if (hp <= 0) {
-        enemy_state = 3;
+        enemy_state = EnemyState::dying;
         killed_ = true;
     }
     if (hp > max_hp) hp = max_hp;
@@ -346,7 +346,7 @@ void enemy_xiaoguai_father::step() {
         fired = true;
         raw_damage = roll_between(w, min_atk + buff_minatk, max_atk + buff_maxatk);
         damage = raw_damage + buff_damage;
-        enemy_state = 1;
+        enemy_state = EnemyState::attacking;
         if (state_attack >= 0) sprite_index = state_attack;
         sound_play(w, attack_sound_name(atk_sound));
         if (Player_HP* bar = w.first<Player_HP>()) {
@@ -370,7 +370,8 @@ void enemy_xiaoguai_father::step() {
             enemyskill_zhaohuan(*this);
         if (canskill_ziyu == 1 && skill_timer_zhaohuan == 0 && hp <= 0.3 * max_hp) enemyskill_ziyu(*this);
         if (canskill_hit == 1 && attacked_ && hit_jilv >= 50) enemyskill_xuanyun(*this);
-        if (canskill_fenlie == 1 && enemy_state == 3 && enemy_number > 1 && fenlie_number > 0) {
+        if (canskill_fenlie == 1 && enemy_state == EnemyState::dying && enemy_number > 1 &&
+            fenlie_number > 0) {
             enemyskill_fenlie(*this);
             if (fenlie_number < 1) canskill_fenlie = 0;
         }
@@ -380,7 +381,7 @@ void enemy_xiaoguai_father::step() {
     }
     // A self-heal that completes in the frame the monster fell brings it back to its feet: it is no
     // longer dying, so it is no longer killed either, and leaving later pays nothing.
-    if (enemy_state != 3) killed_ = false;
+    if (enemy_state != EnemyState::dying) killed_ = false;
     if (canskill_fire == 1) enemy_fire_step(*this, attacked_);
 }
 

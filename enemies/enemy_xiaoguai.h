@@ -4,6 +4,15 @@
 // walks, attacks the party's pool, casts, carries the heroes' slows and poisons and dies.
 #include "enemies/enemy_father.h"
 
+// The four states of a common enemy (enemy_state). The field stays a number: saves and the dump carry
+// it as one.
+namespace EnemyState {
+constexpr int moving = 0;     // walks and bounces off the fight area's walls
+constexpr int attacking = 1;  // plays its attack, which lands at the animation's end
+constexpr int casting = 2;    // stands still in a summon or self-heal cast
+constexpr int dying = 3;      // its death is under way
+}  // namespace EnemyState
+
 class enemy_xiaoguai_father : public enemy_father {
     OBJECT(enemy_xiaoguai_father, enemy_father)
 public:
@@ -20,7 +29,7 @@ public:
     double atk_sound = 27;
     double atk_buff_timer = -1, atk_buff_level = 1;
     double buff_minatk = 0, buff_maxatk = 0, buff_damage = 0, buff_critical = 0, buff_attack_speed = 0;
-    double enemy_state = 0;  // 0 moving, 1 attacking, 2 casting, 3 dying
+    double enemy_state = EnemyState::moving;
     double move_speed = 1, move_dir = 0;
     double hp_hurt = 0, hp_index = 0;
     // The run's affixes this monster carries.

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/asset_lists.h"
+#include "engine/report.h"
 #include "engine/sprites.h"
 
 namespace eng {
@@ -207,11 +208,18 @@ std::vector<Instance*> World::all_instances() const {
 
 // ---- rooms ----
 
+namespace {
+// The callers of room_goto have no answer to look at: a room that cannot be entered is told here.
+void go_to_room(World& w, const std::string& name) {
+    if (!w.enter_room(name)) report_fault("room_goto: cannot enter room \"" + name + "\"");
+}
+}  // namespace
+
 void World::room_goto(const std::string& name) {
     if (in_frame_)
         pending_room_ = name;
     else
-        enter_room(name);
+        go_to_room(*this, name);
 }
 
 void World::clear_room() {
@@ -275,8 +283,13 @@ bool read_room(const std::string& name, std::vector<Placed>& placed, int depth) 
             if (!(ls >> p.sy)) p.sy = p.sx;
         }
         p.t = Registry::get().lookup(obj);
-        if (!p.t || p.t->abstract()) {
-            std::fprintf(stderr, "%s:%d: no such object: %s\n", path.c_str(), lineno, obj.c_str());
+        if (!p.t) {
+            report_unknown("object", obj, path + ":" + std::to_string(lineno));
+            return false;
+        }
+        if (p.t->abstract()) {
+            report_fault(path + ":" + std::to_string(lineno) + ": " + obj +
+                         " is a family, not an object to place");
             return false;
         }
         placed.push_back(p);
@@ -582,7 +595,7 @@ void World::end_of_frame() {
     if (!pending_room_.empty()) {
         std::string r;
         r.swap(pending_room_);
-        enter_room(r);
+        go_to_room(*this, r);
     }
 }
 

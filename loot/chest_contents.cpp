@@ -71,7 +71,8 @@ void treasure(eng::Instance& self, double zhuanzhi_num, const Treasure& t) {
 
     if (zhuanzhi_num >= t.book_lo && zhuanzhi_num <= t.book_hi) {
         const auto [bx, by] = near();
-        create_zhuanzhi_book(w, eng::round_whole(gl.boss_num) + 1, bx, by);
+        const int line = eng::round_whole(gl.boss_num) + 1;
+        if (zhuanzhi_line(line)) create_zhuanzhi_book(w, line, bx, by);  // no class line, no book
     }
 
     for (int i = 0; i < t.green; ++i) {
@@ -136,5 +137,5 @@ void chest_door_drop_gold(eng::Instance& self, const eng::ObjectType& coin) {
 }
 
 void chest_door_drop_zhuanzhi(eng::Instance& self, int line) {
-    create_zhuanzhi_book(self.world(), line, self.x, self.y);
+    if (zhuanzhi_line(line)) create_zhuanzhi_book(self.world(), line, self.x, self.y);
 }

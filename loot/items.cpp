@@ -10,6 +10,7 @@
 #include "loot/slots.h"
 #include "shell/clocks.h"
 #include "shell/globals.h"
+#include "shell/numbered.h"
 #include "shell/sound.h"
 
 REGISTER_FAMILY(item_father)
@@ -308,6 +309,7 @@ O_equip_zhuanzhi* create_zhuanzhi_book(eng::World& w, int line, double x, double
         case 5:
             return w.create<O_zhuanzhi_mushi>(x, y);
         default:
+            numbered_fault("create_zhuanzhi_book", line, 5);
             return nullptr;
     }
 }

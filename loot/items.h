@@ -142,7 +142,12 @@ public:
 
 // The book of class line 1..5, on the ground or in the bag; null while there is none.
 O_equip_zhuanzhi* zhuanzhi_book(eng::World& w, int line);
-// Creates the book of class line 1..5 at (x, y); nothing (null) for any other line.
+// Whether a class line has a book: 1..5.
+inline bool zhuanzhi_line(int line) {
+    return line >= 1 && line <= 5;
+}
+// Creates the book of class line 1..5 at (x, y); any other line is a fault of the caller, reported,
+// and nothing is created (null).
 O_equip_zhuanzhi* create_zhuanzhi_book(eng::World& w, int line, double x, double y);
 // The first instance of a bag item object, in the bag or loose; null while there is none.
 item_father* first_item(eng::World& w, const eng::ObjectType& kind);

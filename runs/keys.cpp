@@ -44,17 +44,6 @@ O_key_5::O_key_5() : O_key_father(key_rows[4]) {}
 
 namespace {
 
-// The affix icon of an affix number, or -1 while the art has none.
-int affix_icon(int n) {
-    static const char* names[] = {"enemy_skill_zhaohuan", "enemy_skill_qiangren", "enemy_skill_fenlie",
-                                  "enemy_skill_canbao",   "enemy_skill_bing",     "enemy_skill_jili",
-                                  "enemy_skill_baozha",   "enemy_skill_fansheng", "enemy_skill_wudi",
-                                  "enemy_skill_ziyu"};
-    if (n < 1 || n > 10) return -1;
-    const eng::SpriteInfo* s = eng::sprites().by_name(names[n - 1]);
-    return s ? s->id : -1;
-}
-
 std::string whole(double v) {
     return std::to_string(eng::floor_whole<long long>(v));
 }
@@ -137,7 +126,9 @@ void O_key_father::draw() {
     if (gl.zhandou_restart == 0 && selected) {
         if (const O_key_level* sign = world().first<O_key_level>()) {
             for (int k = 1; k <= 10; ++k) {
-                const int icon = affix_icon(eng::to_whole(slot(k)));
+                const int affix = eng::to_whole(slot(k));
+                if (affix == 0) continue;  // an empty slot
+                const int icon = affix_icon(affix);
                 if (icon < 0) continue;
                 const double ix = sign->x - 125 + 31 * ((k - 1) % 5);
                 const double iy = sign->y - (k <= 5 ? 55 : 90);
@@ -192,7 +183,8 @@ void O_key_father::tap() {
 
     gl.mouse = this;
     sound_play(w, "ui_button");
-    if (O_key_level* sign = w.first<O_key_level>(); sign && sign->move_state == 1 && sign->can_move == 1) {
+    if (O_key_level* sign = w.first<O_key_level>();
+        sign && sign->move_state == KeySign::up && sign->can_move == 1) {
         sound_play(w, "sound_key_tielian");
         sign->move_to(150);
     }
@@ -245,7 +237,7 @@ void O_key_father::start_run() {
 }
 
 void O_key_level::create() {
-    move_state = 1;
+    move_state = KeySign::up;
     can_move = 1;
     depth = g().show_ui_top_2 + 1;
     image_speed = 0;
@@ -259,14 +251,14 @@ void O_key_level::move_to(double target_y) {
 
 void O_key_level::step() {
     Globals& gl = g();
-    if (y == 56) move_state = 1, can_move = 1;
-    if (y == 150) move_state = 2, can_move = 1;
-    if (!gl.mouse.get(world()) && gl.zhandou_restart == 0 && move_state == 2 && can_move == 1) {
+    if (y == 56) move_state = KeySign::up, can_move = 1;
+    if (y == 150) move_state = KeySign::down, can_move = 1;
+    if (!gl.mouse.get(world()) && gl.zhandou_restart == 0 && move_state == KeySign::down && can_move == 1) {
         sound_play(world(), "sound_key_tielian");
         move_to(56);
     }
     const eng::Instance* sel = gl.mouse.get(world());
-    if (sel && sel->is_a<O_key_father>() && move_state == 1 && can_move == 1) {
+    if (sel && sel->is_a<O_key_father>() && move_state == KeySign::up && can_move == 1) {
         sound_play(world(), "sound_key_tielian");
         move_to(150);
     }

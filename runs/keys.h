@@ -66,12 +66,18 @@ public:
 // The key of dungeon n (1..5), active only; null when it is not there.
 O_key_father* key_of(eng::World& w, int n);
 
+// Where the key-level sign hangs (its move_state, a number in saves and the dump).
+namespace KeySign {
+constexpr int up = 1;
+constexpr int down = 2;  // down while a key is selected
+}  // namespace KeySign
+
 // The sign on its chain that shows the shared key level; it comes down while a key is selected.
 class O_key_level : public eng::Instance {
     OBJECT(O_key_level, eng::Instance)
 public:
-    double move_state = 1;  // 1 up, 2 down
-    double can_move = 1;    // 1 while no move runs
+    double move_state = KeySign::up;
+    double can_move = 1;  // 1 while no move runs
     FIELDS(move_state, can_move)
     void create() override;
     void step() override;

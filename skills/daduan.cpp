@@ -19,7 +19,7 @@ void C_Player_skill_daduan(eng::World& w) {
             common->canskill_ziyu = 0;
             common->skill_timer_jinhua = 0;
             common->jinhua = 0;
-            common->enemy_state = 0;
+            common->enemy_state = EnemyState::moving;
             common->wudi_timer = 601;
         }
         if (boss) boss->wudi_timer = 601;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -591,6 +592,62 @@ TEST(Rooms, PlacedInstancesAreCreatedInOrderThenEveryRoomStartRuns) {
     EXPECT_FALSE(s.world.enter_room("none"));
     EXPECT_EQ(s.world.count<t_room_a>(), 2);
     // room_goto inside a frame waits for the frame's end.
+    eng::set_assets_dir(saved);
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+// Leaves for the room it names in its first step.
+class t_room_leaver : public Instance {
+    OBJECT(t_room_leaver, Instance)
+public:
+    void step() override { world().room_goto("none"); }
+};
+REGISTER_OBJECT(t_room_leaver)
+}  // namespace
+
+// A room that cannot be built is reported: a room file naming an object the engine does not know,
+// and a room_goto whose room is missing, at once or at the end of the frame that asked.
+TEST(Rooms, ARoomThatCannotBeEnteredIsReported) {
+    const std::string saved = eng::assets_dir();
+    const std::string dir = sim::temp_dir();
+    std::filesystem::create_directories(dir + "/rooms");
+    std::ofstream(dir + "/rooms/stranger.room") << "t_room_a 1 2\nt_no_such_object 3 4\n";
+    std::ofstream(dir + "/rooms/leave.room") << "t_room_leaver 0 0\n";
+    eng::set_assets_dir(dir);
+    struct Case {
+        const char* what;
+        std::function<void(sim::Sim&)> call;
+        std::vector<std::string> reports;
+    };
+    const std::vector<Case> cases = {
+        {"a room file naming an unknown object",
+         [](sim::Sim& s) { EXPECT_FALSE(s.world.enter_room("stranger")); },
+         {"no object named \"t_no_such_object\" in " + dir + "/rooms/stranger.room:2"}},
+        {"room_goto outside a frame",
+         [](sim::Sim& s) { s.world.room_goto("none"); },
+         {"room_goto: cannot enter room \"none\""}},
+        {"room_goto inside a frame",
+         [](sim::Sim& s) {
+             ASSERT_TRUE(s.world.enter_room("leave"));
+             s.run();
+         },
+         {"room_goto: cannot enter room \"none\""}},
+        {"room_goto to a room naming an unknown object",
+         [](sim::Sim& s) { s.world.room_goto("stranger"); },
+         {"no object named \"t_no_such_object\" in " + dir + "/rooms/stranger.room:2",
+          "room_goto: cannot enter room \"stranger\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::Sim s;
+        sim::ExpectUnknownNames names;
+        testing::internal::CaptureStderr();
+        c.call(s);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(names.reports, c.reports);
+        EXPECT_EQ(s.world.count<t_room_a>(), 0);  // nothing of the room that failed
+    }
     eng::set_assets_dir(saved);
     std::filesystem::remove_all(dir);
 }

@@ -132,11 +132,11 @@ TEST(AffixSkills, SummonCastsFor150FramesThenCallsOneTierDownMarked) {
         r.s.run(1);
         ++frames;
         if (m->canskill_zhaohuan == 1) {
-            EXPECT_EQ(m->enemy_state, 2);
+            EXPECT_EQ(m->enemy_state, EnemyState::casting);
         }
     }
     EXPECT_EQ(frames, 150);
-    EXPECT_EQ(m->enemy_state, 0);
+    EXPECT_EQ(m->enemy_state, EnemyState::moving);
     EXPECT_GT(m->skill_timer, 0);
     ASSERT_EQ(r.s.count<enemy_spawneffect_zhaohuan>(), 1);
     for (int i = 0; i < 600 && r.s.count<enemy_spawneffect_zhaohuan>(); ++i) r.s.run(1);
@@ -150,7 +150,7 @@ TEST(AffixSkills, SummonCastsFor150FramesThenCallsOneTierDownMarked) {
     small->hp = small->max_hp * 0.5;
     r.s.run(200);
     EXPECT_EQ(small->skill_timer_zhaohuan, 0);
-    EXPECT_EQ(small->enemy_state, 0);
+    EXPECT_EQ(small->enemy_state, EnemyState::moving);
 }
 
 TEST(AffixSkills, SummonAndSelfHealWaitForEachOther) {

@@ -45,7 +45,7 @@ public:
         enemy_number = 4;
     }
     void step() override {
-        if (enemy_state == 3 || hp <= 0) world().destroy(this);
+        if (enemy_state == EnemyState::dying || hp <= 0) world().destroy(this);
     }
 };
 REGISTER_OBJECT(late_boss_monster)
@@ -78,7 +78,7 @@ struct LateRun {
     bool until_cast(BOSS_FATHER& b, int limit = 2000) {
         for (int f = 0; f < limit; ++f) {
             s.run(1);
-            if (b.boss_state == 2) {
+            if (b.boss_state == BossState::casting) {
                 s.run(1);
                 return true;
             }
@@ -88,7 +88,7 @@ struct LateRun {
     bool until_walk(BOSS_FATHER& b, int limit = 400) {
         for (int f = 0; f < limit; ++f) {
             s.run(1);
-            if (b.boss_state == 0) return true;
+            if (b.boss_state == BossState::walking) return true;
         }
         return false;
     }
@@ -171,7 +171,7 @@ TEST(Boss4Pair, WithBothReadyTheChoicePicksTheCastAndItsShout) {
         a->skill_choice = c.choice;
         r.s.run(1);
         r.cast_now(*a);
-        ASSERT_EQ(a->boss_state, 2);
+        ASSERT_EQ(a->boss_state, BossState::casting);
         EXPECT_EQ(a->sprite_index, eng::spr(c.sprite));
         EXPECT_EQ(r.captions(c.shout), 1);
     }
@@ -240,7 +240,7 @@ TEST(Boss4Pair, ADetonationTurnWithNoMonsterStandsAndCastsNothing) {
     r.s.run(1);
     EXPECT_EQ(b->bskill_yinbao, 0) << "not ready without a common enemy";
     r.cast_now(*b);
-    ASSERT_EQ(b->boss_state, 2);
+    ASSERT_EQ(b->boss_state, BossState::casting);
     EXPECT_EQ(b->sprite_index, b->state_slier);
     EXPECT_EQ(b->speed, 0);
     ASSERT_TRUE(r.until_walk(*b));
@@ -297,10 +297,10 @@ TEST(Boss4Pair, AnInterruptCutsTheCastAndKeepsItsCooldown) {
     auto* a = r.s.world.create<enemy_4_boss>(274, 366);
     r.s.run(10);
     r.cast_now(*a);
-    ASSERT_EQ(a->boss_state, 2);
+    ASSERT_EQ(a->boss_state, BossState::casting);
     r.g.target_enemy = a;
     C_Player_skill_daduan(r.s.world);
-    EXPECT_EQ(a->boss_state, 0);
+    EXPECT_EQ(a->boss_state, BossState::walking);
     EXPECT_EQ(a->bei_daduan, 1);
     EXPECT_EQ(a->skill_timer, 360);
     EXPECT_LE(a->baihun_cd, 0) << "the lost cast stays ready";
@@ -463,10 +463,10 @@ TEST(Boss5, OnlyTheRealBossFallGivesTheVictoryAndNoInterruptCutsItsCast) {
     EXPECT_EQ(r.s.count<enemy_5_boss>(), 1);
     b->hp = b->max_hp * 0.85;
     r.cast_now(*b);
-    ASSERT_EQ(b->boss_state, 2);
+    ASSERT_EQ(b->boss_state, BossState::casting);
     r.g.target_enemy = b;
     C_Player_skill_daduan(r.s.world);
-    EXPECT_EQ(b->boss_state, 2);
+    EXPECT_EQ(b->boss_state, BossState::casting);
     ASSERT_TRUE(r.until_walk(*b));
     EXPECT_EQ(b->bluefire, 1) << "the cast ran to its end";
     b->hp = 0;
@@ -481,7 +481,7 @@ TEST(Boss5, AfterAWindBoostCastsPassEmptyUntilTheNextStepIsDue) {
     b->fire_skill = 1;  // a wind boost was the last free cast
     b->hp = b->max_hp * 0.85;
     r.cast_now(*b);
-    ASSERT_EQ(b->boss_state, 2);
+    ASSERT_EQ(b->boss_state, BossState::casting);
     EXPECT_EQ(b->sprite_index, b->state_slier) << "nothing chosen: it stands in its walk";
     EXPECT_EQ(r.s.count<TEXT>(), 0);
     ASSERT_TRUE(r.until_walk(*b));

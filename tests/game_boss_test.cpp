@@ -124,19 +124,19 @@ TEST(BossFramework, FirstCastAfter600WalkingFramesAndStatesChangeOnTheFirstFrame
     const eng::InstanceRef ref(&b);
     int walking = 0, attacks = 0;
     double last_state = b.boss_state;
-    for (int f = 0; f < 3000 && b.boss_state != 2; ++f) {
+    for (int f = 0; f < 3000 && b.boss_state != BossState::casting; ++f) {
         const double index_before = b.image_index;
         r.s.run(1);
         ASSERT_TRUE(ref.get(r.s.world));
         // Attacks and casts start only on a first frame (they end at the end of their animation).
-        if (b.boss_state != last_state && b.boss_state != 0) {
+        if (b.boss_state != last_state && b.boss_state != BossState::walking) {
             EXPECT_LT(index_before, 1) << "state " << last_state << " to " << b.boss_state;
-            if (b.boss_state == 1) ++attacks;
+            if (b.boss_state == BossState::attacking) ++attacks;
         }
-        if (last_state == 0) ++walking;
+        if (last_state == BossState::walking) ++walking;
         last_state = b.boss_state;
     }
-    ASSERT_EQ(b.boss_state, 2);
+    ASSERT_EQ(b.boss_state, BossState::casting);
     EXPECT_GE(walking, 600);
     EXPECT_LE(walking, 660);  // the cast waits for a full clock and a first frame
     EXPECT_GT(attacks, 0);
@@ -157,7 +157,7 @@ TEST(BossFramework, NoClockRunsWhileThePartyIsDown) {
     r.s.run(400);
     EXPECT_EQ(b.attack_timer, 0);
     EXPECT_EQ(b.skill_timer, 600);
-    EXPECT_EQ(b.boss_state, 0);
+    EXPECT_EQ(b.boss_state, BossState::walking);
     EXPECT_EQ(r.g.player_hp, 0);
 }
 
@@ -199,7 +199,7 @@ TEST(BossFramework, OneHitFromHalfToNothingStillEnragesThenDies) {
     r.s.run(1);
     b.hp = 0;
     r.s.run(1);
-    EXPECT_EQ(b.boss_state, 3);
+    EXPECT_EQ(b.boss_state, BossState::dead);
     EXPECT_EQ(b.kuangbao_buff, 1);
     EXPECT_EQ(r.s.count<boss_kuangbao1>(), 2);
     r.s.run(1);
@@ -252,7 +252,7 @@ TEST(BossDeath, ARegenerationInTheDeathFrameCannotCancelTheVictory) {
     b.huifu_timer = 1;  // the regeneration lands in the frame the boss falls
     b.hp = 0;
     r.s.run(1);
-    EXPECT_EQ(b.boss_state, 3);
+    EXPECT_EQ(b.boss_state, BossState::dead);
     EXPECT_EQ(b.huifu_timer, 600);
     EXPECT_LE(b.hp, 0);
     // A totem heal landing after the fall does not lift it either.
@@ -434,7 +434,7 @@ bool finish_cast(KeyRun& r, BOSS_FATHER& b, int sprite) {
     int shown = -1;
     for (int f = 0; f < 400; ++f) {
         r.s.run(1);
-        if (b.boss_state == 2) shown = b.sprite_index;
+        if (b.boss_state == BossState::casting) shown = b.sprite_index;
         if (b.skill_timer == 360) return shown == sprite;
     }
     return false;
@@ -522,9 +522,9 @@ TEST(Boss1, AnInterruptCancelsTheCastAndRestartsBothCooldowns) {
     b.attack_timer = b.attack_Maxtimer;
     b.image_index = 0;
     r.s.run(3);
-    ASSERT_EQ(b.boss_state, 2);
+    ASSERT_EQ(b.boss_state, BossState::casting);
     C_Player_skill_daduan(r.s.world);
-    EXPECT_EQ(b.boss_state, 0);
+    EXPECT_EQ(b.boss_state, BossState::walking);
     EXPECT_EQ(b.skill_timer, 360);
     EXPECT_EQ(b.attack_timer, 0);
     EXPECT_EQ(b.bei_daduan, 1);
@@ -601,7 +601,7 @@ TEST(Boss2, AnUntouchedEggHatchesTheStrongestTierAfter1600Frames) {
     EXPECT_LE(hatched_at, 1602);
     EXPECT_EQ(f.g.egg_num, 0);  // all ten ran out together
     EXPECT_EQ(f.s.count<boss_test_guard>(), 10);
-    EXPECT_EQ(egg.enemy_state, 2);
+    EXPECT_EQ(egg.enemy_state, EggState::broken);
 }
 
 TEST(Boss2, TapsHurryTheEggAndWeakenTheHatchButNotWhileADoorStands) {
@@ -632,11 +632,11 @@ TEST(Boss2, TapsHurryTheEggAndWeakenTheHatchButNotWhileADoorStands) {
 TEST(Boss2, FirstCastAt360SmashesOneWholeEgg) {
     Boss2Fight f;
     int walking = 0;
-    for (int fr = 1; fr <= 1000 && f.b->boss_state != 2; ++fr) {
-        if (f.b->boss_state == 0) ++walking;
+    for (int fr = 1; fr <= 1000 && f.b->boss_state != BossState::casting; ++fr) {
+        if (f.b->boss_state == BossState::walking) ++walking;
         f.s.run(1);
     }
-    ASSERT_EQ(f.b->boss_state, 2);
+    ASSERT_EQ(f.b->boss_state, BossState::casting);
     EXPECT_GE(walking, 360);
     EXPECT_LE(walking, 550);  // then it waits for a full attack clock on a first frame
     f.s.run(1);
@@ -644,8 +644,8 @@ TEST(Boss2, FirstCastAt360SmashesOneWholeEgg) {
     ASSERT_TRUE(f.s.first<TEXT>());
     EXPECT_EQ(f.s.first<TEXT>()->text_letter, "能量催发");
     EXPECT_EQ(f.s.first<TEXT>()->x, f.b->x + 20);
-    while (f.b->boss_state == 2) {
-        f.eggs[0]->enemy_state = 1;  // an egg being hit is passed over
+    while (f.b->boss_state == BossState::casting) {
+        f.eggs[0]->enemy_state = EggState::hit;  // an egg being hit is passed over
         f.s.run(1);
     }
     f.s.run(1);
@@ -664,9 +664,9 @@ TEST(Boss2, ReviveRestoresUpToTwoBrokenEggs) {
     f.b->fuhuo_cd = 0;
     ASSERT_TRUE(finish_cast(f, *f.b, eng::spr("s_enemy_2_boss_fuhuo")));
     EXPECT_EQ(f.g.egg_num, 9);
-    EXPECT_EQ(f.eggs[2]->enemy_state, 3);
-    EXPECT_EQ(f.eggs[4]->enemy_state, 3);
-    EXPECT_EQ(f.eggs[6]->enemy_state, 2);
+    EXPECT_EQ(f.eggs[2]->enemy_state, EggState::reviving);
+    EXPECT_EQ(f.eggs[4]->enemy_state, EggState::reviving);
+    EXPECT_EQ(f.eggs[6]->enemy_state, EggState::broken);
     EXPECT_EQ(f.eggs[2]->cur_hp, 320);
     EXPECT_EQ(f.eggs[2]->level, 8);
     EXPECT_EQ(f.b->fuhuo_cd, 900);
@@ -695,9 +695,9 @@ TEST(Boss2, AnEmptyCastShowsNoCaptionAndNoBar) {
     f.b->attack_timer = f.b->attack_Maxtimer;
     f.b->image_index = 0;
     bool cast = false;
-    for (int fr = 0; fr < 200 && !(cast && f.b->boss_state == 0); ++fr) {
+    for (int fr = 0; fr < 200 && !(cast && f.b->boss_state == BossState::walking); ++fr) {
         f.s.run(1);
-        if (f.b->boss_state == 2) {
+        if (f.b->boss_state == BossState::casting) {
             cast = true;
             EXPECT_EQ(f.b->sprite_index, eng::spr("s_enemy_2_boss"));
             for (auto& op : f.s.drawn(eng::DrawOp::Sprite)) EXPECT_NE(op.sprite, f.b->skill_bar);
@@ -738,9 +738,9 @@ TEST(Boss2, AnInterruptRestartsBothCooldowns) {
     f.b->attack_timer = f.b->attack_Maxtimer;
     f.b->image_index = 0;
     f.s.run(3);
-    ASSERT_EQ(f.b->boss_state, 2);
+    ASSERT_EQ(f.b->boss_state, BossState::casting);
     C_Player_skill_daduan(f.s.world);
-    EXPECT_EQ(f.b->boss_state, 0);
+    EXPECT_EQ(f.b->boss_state, BossState::walking);
     EXPECT_EQ(f.b->jinhua_cd, 900);
     EXPECT_EQ(f.b->fuhuo_cd, 900);
     EXPECT_EQ(f.b->bei_daduan, 1);
@@ -758,7 +758,7 @@ TEST(BossFramework, TheArenaWallsTurnTheBossBack) {
     for (int f = 0; f < 600; ++f) {
         r.s.run(1);
         min_x = std::min(min_x, b.x);
-        b.boss_state = 0;
+        b.boss_state = BossState::walking;
         b.attack_timer = 0;
         b.skill_timer = 600;
         if (b.move_dir > 90 && b.move_dir < 270) continue;
@@ -816,8 +816,8 @@ TEST(Boss3, AVolleyMakesFiveCloudsAndFiveHitsOfAFifth) {
     f.b->skill_timer = 1e9;
     f.b->critical = 0;  // normal hits only, to read the amounts
     double before = f.g.player_hp;
-    while (f.b->boss_state != 1) f.s.run(1);
-    while (f.b->boss_state == 1) {
+    while (f.b->boss_state != BossState::attacking) f.s.run(1);
+    while (f.b->boss_state == BossState::attacking) {
         before = f.g.player_hp;
         f.s.run(1);
     }

@@ -245,21 +245,21 @@ TEST(EnemyFrame, AttacksHitThePoolOncePerAttackAndNeverWhileItIsSpent) {
     m->move_speed = 0;
     m->attack_timer = 199.5;
     f.s.run(1);
-    EXPECT_EQ(m->enemy_state, 1);
+    EXPECT_EQ(m->enemy_state, EnemyState::attacking);
     EXPECT_EQ(m->attack_timer, 0);
     const double lost = 1000 - f.g.player_hp;
     EXPECT_TRUE(lost == m->damage || lost == 2 * m->damage) << lost;
     EXPECT_EQ(f.s.first<Player_HP>()->image_blend, eng::c_red);
     // The attack animation plays to its end, then the monster walks again.
-    for (int i = 0; i < 60 && m->enemy_state == 1; ++i) f.s.run(1);
-    EXPECT_EQ(m->enemy_state, 0);
+    for (int i = 0; i < 60 && m->enemy_state == EnemyState::attacking; ++i) f.s.run(1);
+    EXPECT_EQ(m->enemy_state, EnemyState::moving);
 
     f.g.player_hp = 0;
     m->attack_timer = 199.5;
     f.s.run(5);
     EXPECT_EQ(m->attack_timer, 0);
     EXPECT_EQ(f.g.player_hp, 0);
-    EXPECT_EQ(m->enemy_state, 0);
+    EXPECT_EQ(m->enemy_state, EnemyState::moving);
 }
 
 TEST(EnemyFrame, CriticalHitsComeAtTheMonstersChance) {
@@ -314,7 +314,7 @@ TEST(EnemyDeath, EnergyAndExperienceOfANormalMonster) {
     Fight::hold(*m);
     m->hp = 0;
     f.s.run(1);
-    EXPECT_EQ(m->enemy_state, 3);
+    EXPECT_EQ(m->enemy_state, EnemyState::dying);
     EXPECT_TRUE(in_play(f.s, m_ref));
     f.s.run(1);
     EXPECT_FALSE(in_play(f.s, m_ref));
@@ -353,7 +353,7 @@ TEST(EnemyDeath, KilledInItsFrameStaysKilledWhateverHealsItAfter) {
     Fight::hold(*m);
     m->hp = 0;
     f.s.run(1);
-    ASSERT_EQ(m->enemy_state, 3);
+    ASSERT_EQ(m->enemy_state, EnemyState::dying);
     m->hp = 50;  // an inspire or a heal effect reaching the dying monster
     f.s.run(1);
     EXPECT_FALSE(in_play(f.s, m_ref));
@@ -384,7 +384,7 @@ TEST(EnemyDeath, ASelfHealCompletingInTheFrameOfTheFallBringsTheMonsterBack) {
         ASSERT_EQ(in_play(f.s, m_ref), c.back) << c.fall_before_heal;
         if (c.back) {
             EXPECT_EQ(m->canskill_ziyu, 0) << "the heal came";
-            EXPECT_EQ(m->enemy_state, 0);
+            EXPECT_EQ(m->enemy_state, EnemyState::moving);
             EXPECT_GT(m->hp, 0);
         }
         const double energy = f.g.guaiwu_nengliang, exp = a->Exp_min;
@@ -420,7 +420,7 @@ TEST(EnemyDeath, RemovedAliveGivesNothing) {
     enemy_7* d = f.make<enemy_7>();
     const eng::InstanceRef d_ref = d;
     Fight::hold(*d);
-    d->enemy_state = 3;
+    d->enemy_state = EnemyState::dying;
     f.s.run(1);
     EXPECT_FALSE(in_play(f.s, d_ref));
     EXPECT_EQ(f.g.guaiwu_nengliang, 0);

@@ -1,12 +1,15 @@
-// Numbered globals and slots reached by their number: each number its own variable, and a number
-// out of range a reported fault, never slot 1 under another name.
+// Numbered globals, slots and tables reached by their number: each number its own variable or row,
+// and a number out of range a reported fault, never slot 1 (or the last row) under another name.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "enemies/affix_control.h"
+#include "enemies/affix_flags.h"
+#include "enemies/boss_room.h"
 #include "heroes/party_rows.h"
+#include "loot/items.h"
 #include "runs/keys.h"
 #include "shell/globals.h"
 #include "shell/numbered.h"
@@ -61,6 +64,20 @@ TEST(NumberedGlobals, ANumberOutOfRangeIsReportedAndTouchesNoSlot) {
         {"player_list", 0, [](sim::Sim& s) { s.world.g().player_list(0)[0] = nullptr; }},
         {"O_key_", 6, [](sim::Sim& s) { EXPECT_EQ(key_of(s.world, 6), nullptr); }},
         {"player_", 0, [](sim::Sim& s) { EXPECT_EQ(party_row_button_create(s.world, 0, 0, 0), nullptr); }},
+        {"affix_flag", 11, [](sim::Sim&) { EXPECT_EQ(affix_flag(11), nullptr); }},
+        {"affix_flag", 0, [](sim::Sim&) { EXPECT_EQ(affix_flag(0), nullptr); }},
+        {"affix_icon", 11, [](sim::Sim&) { EXPECT_EQ(affix_icon(11), -1); }},
+        {"boss arena of dungeon", 6, [](sim::Sim&) { EXPECT_EQ(boss_of_arena(5), nullptr); }},
+        {"boss arena of dungeon", 0,
+         [](sim::Sim& s) {
+             boss_arena_lay_out(s.world, -1);
+             EXPECT_EQ(s.count<arena_father>(), 0);
+         }},
+        {"create_zhuanzhi_book", 6,
+         [](sim::Sim& s) {
+             EXPECT_EQ(create_zhuanzhi_book(s.world, 6, 300, 500), nullptr);
+             EXPECT_EQ(s.count<O_equip_zhuanzhi>(), 0);
+         }},
     };
     for (const BadNumber& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.n));

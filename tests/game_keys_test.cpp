@@ -89,7 +89,7 @@ TEST(Keys, FirstTapSelectsAndTheSignComesDownThenGoesBackUp) {
     EXPECT_EQ(s.sign()->can_move, 0);
     s.run(70);
     EXPECT_EQ(s.sign()->y, 150);
-    EXPECT_EQ(s.sign()->move_state, 2);
+    EXPECT_EQ(s.sign()->move_state, KeySign::down);
     EXPECT_EQ(s.sign()->can_move, 1);
 
     s.tap(*s.key(2));  // another key moves the selection; the sign stays down
@@ -102,7 +102,7 @@ TEST(Keys, FirstTapSelectsAndTheSignComesDownThenGoesBackUp) {
     EXPECT_TRUE(s.gl().mouse.empty());
     s.run(70);
     EXPECT_EQ(s.sign()->y, 56);
-    EXPECT_EQ(s.sign()->move_state, 1);
+    EXPECT_EQ(s.sign()->move_state, KeySign::up);
 }
 
 TEST(Keys, SecondTapStartsTheRun) {

@@ -346,13 +346,13 @@ TEST(Interrupt, ACommonEnemyThatHasCastLosesItsCastsAndItsShield) {
         e->canskill_jinhua = 0;
         e->skill_timer_jinhua = 40;
         e->jinhua = 1;
-        e->enemy_state = 2;
+        e->enemy_state = EnemyState::casting;
         C_Player_skill_daduan(s.w);
         EXPECT_EQ(e->canskill_zhaohuan, c.cut ? 0 : 1) << c.what;
         EXPECT_EQ(e->canskill_ziyu, c.cut ? 0 : 1) << c.what;
         EXPECT_EQ(e->skill_timer_jinhua, c.cut ? 0 : 40) << c.what;
         EXPECT_EQ(e->jinhua, c.cut ? 0 : 1) << c.what;
-        EXPECT_EQ(e->enemy_state, c.cut ? 0 : 2) << c.what;
+        EXPECT_EQ(e->enemy_state, c.cut ? EnemyState::moving : EnemyState::casting) << c.what;
         EXPECT_EQ(e->wudi, c.cut ? 0 : c.wudi) << c.what;
         EXPECT_EQ(e->wudi_timer, c.wudi_timer_after) << c.what;
         EXPECT_EQ(e->canskill_jinhua, 0) << c.what << ": no evolution is taught";
@@ -368,13 +368,13 @@ TEST(Interrupt, TheListedBossesLoseTheirCastAndBossFiveKeepsIt) {
         bool cut;
     };
     const Case cases[] = {
-        {"boss 1 casting", enemy_1_boss::static_type, 2, true},
-        {"boss 2 casting", enemy_2_boss::static_type, 2, true},
-        {"boss 3 casting", enemy_3_boss::static_type, 2, true},
-        {"boss 4 casting", enemy_4_boss::static_type, 2, true},
-        {"boss 4's pair casting", enemy_4_boss_2::static_type, 2, true},
-        {"boss 5 casting", enemy_5_boss::static_type, 2, false},
-        {"boss 3 walking", enemy_3_boss::static_type, 0, false},
+        {"boss 1 casting", enemy_1_boss::static_type, BossState::casting, true},
+        {"boss 2 casting", enemy_2_boss::static_type, BossState::casting, true},
+        {"boss 3 casting", enemy_3_boss::static_type, BossState::casting, true},
+        {"boss 4 casting", enemy_4_boss::static_type, BossState::casting, true},
+        {"boss 4's pair casting", enemy_4_boss_2::static_type, BossState::casting, true},
+        {"boss 5 casting", enemy_5_boss::static_type, BossState::casting, false},
+        {"boss 3 walking", enemy_3_boss::static_type, BossState::walking, false},
     };
     for (const Case& c : cases) {
         Scripts s;
@@ -389,7 +389,7 @@ TEST(Interrupt, TheListedBossesLoseTheirCastAndBossFiveKeepsIt) {
         C_Player_skill_daduan(s.w);
         EXPECT_EQ(b->wudi, 0) << c.what << ": step 1 on a boss that is counting down";
         EXPECT_EQ(b->wudi_timer, 601) << c.what;
-        EXPECT_EQ(b->boss_state, c.cut ? 0 : c.boss_state) << c.what;
+        EXPECT_EQ(b->boss_state, c.cut ? BossState::walking : c.boss_state) << c.what;
         EXPECT_EQ(b->skill_timer, c.cut ? 360 : 100) << c.what;
         EXPECT_EQ(b->attack_timer, c.cut ? 0 : 50) << c.what;
         EXPECT_EQ(b->can_speak, c.cut ? 1 : 0) << c.what;

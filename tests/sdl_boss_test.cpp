@@ -118,12 +118,12 @@ void shoot(int dungeon, const char* file, Fight fight, double hp_share,
 template <class Boss>
 void into_cast(eng::World& w, Boss& boss) {
     boss.skill_timer = 0;
-    for (int f = 0; f < 600 && !(boss.boss_state == 2 && boss.image_index >= 4); ++f) {
+    for (int f = 0; f < 600 && !(boss.boss_state == BossState::casting && boss.image_index >= 4); ++f) {
         boss.x = std::clamp(boss.x, 150.0, 400.0);
         boss.y = std::clamp(boss.y, 300.0, 460.0);
         w.tick(false);
     }
-    ASSERT_EQ(boss.boss_state, 2);
+    ASSERT_EQ(boss.boss_state, BossState::casting);
 }
 
 TEST(SdlBoss, Boss1ArenaMidFight) {

@@ -158,7 +158,7 @@ TEST(EnemyScreens, AllFortyFiveMonstersByFamilyAndTier) {
             m->move_speed = 0;
             m->move_dir = 0;
             m->image_scalse = 1.5;
-            if (k % 2 == 1) m->enemy_state = 1;  // every other one shown in its attack
+            if (k % 2 == 1) m->enemy_state = EnemyState::attacking;  // every other one shown in its attack
             ++placed;
         }
     }
@@ -226,8 +226,8 @@ TEST(EnemyScreens, RunWithAffixesDebuffsAndEffects) {
     EXPECT_EQ(stunned->player_debuff_xuanyun, 1);
     EXPECT_LT(frozen->buff_hitspeed, 0);
     EXPECT_EQ(shielded->wudi, 1);
-    EXPECT_EQ(summoner->enemy_state, 2);
-    EXPECT_EQ(healer->enemy_state, 2);
+    EXPECT_EQ(summoner->enemy_state, EnemyState::casting);
+    EXPECT_EQ(healer->enemy_state, EnemyState::casting);
     // The flags packed left in affix order, one row at y 28.
     std::vector<std::pair<double, int>> row;
     w.each<buff_father>([&](buff_father& f) {
