@@ -23,81 +23,15 @@ private:
     ClassId class_id_;
 };
 
-class player_zhanshi_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_zhanshi_attack_effect, Player_father_attack_effect)
-public:
-    player_zhanshi_attack_effect() : Player_father_attack_effect(ClassId::zhanshi) {}
-};
-class player_sheshou_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_sheshou_attack_effect, Player_father_attack_effect)
-public:
-    player_sheshou_attack_effect() : Player_father_attack_effect(ClassId::sheshou) {}
-};
-class player_cike_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_cike_attack_effect, Player_father_attack_effect)
-public:
-    player_cike_attack_effect() : Player_father_attack_effect(ClassId::cike) {}
-};
-class player_fashi_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_fashi_attack_effect, Player_father_attack_effect)
-public:
-    player_fashi_attack_effect() : Player_father_attack_effect(ClassId::fashi) {}
-};
-class player_mushi_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_mushi_attack_effect, Player_father_attack_effect)
-public:
-    player_mushi_attack_effect() : Player_father_attack_effect(ClassId::mushi) {}
-};
-class player_kuang_zhanshi_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_kuang_zhanshi_attack_effect, Player_father_attack_effect)
-public:
-    player_kuang_zhanshi_attack_effect() : Player_father_attack_effect(ClassId::kuang_zhanshi) {}
-};
-class player_qishi_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_qishi_attack_effect, Player_father_attack_effect)
-public:
-    player_qishi_attack_effect() : Player_father_attack_effect(ClassId::qishi) {}
-};
-class player_hanbingsheshou_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_hanbingsheshou_attack_effect, Player_father_attack_effect)
-public:
-    player_hanbingsheshou_attack_effect() : Player_father_attack_effect(ClassId::hanbingsheshou) {}
-};
-class player_shouliezhe_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_shouliezhe_attack_effect, Player_father_attack_effect)
-public:
-    player_shouliezhe_attack_effect() : Player_father_attack_effect(ClassId::shouliezhe) {}
-};
-class player_shuangdaocike_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_shuangdaocike_attack_effect, Player_father_attack_effect)
-public:
-    player_shuangdaocike_attack_effect() : Player_father_attack_effect(ClassId::shuangdaocike) {}
-};
-class player_guijianshi_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_guijianshi_attack_effect, Player_father_attack_effect)
-public:
-    player_guijianshi_attack_effect() : Player_father_attack_effect(ClassId::guijianshi) {}
-};
-class player_leidianfashi_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_leidianfashi_attack_effect, Player_father_attack_effect)
-public:
-    player_leidianfashi_attack_effect() : Player_father_attack_effect(ClassId::leidianfashi) {}
-};
-class player_huoyanfashi_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_huoyanfashi_attack_effect, Player_father_attack_effect)
-public:
-    player_huoyanfashi_attack_effect() : Player_father_attack_effect(ClassId::huoyanfashi) {}
-};
-class player_shenmu_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_shenmu_attack_effect, Player_father_attack_effect)
-public:
-    player_shenmu_attack_effect() : Player_father_attack_effect(ClassId::shenmu) {}
-};
-class player_anmu_attack_effect : public Player_father_attack_effect {
-    OBJECT(player_anmu_attack_effect, Player_father_attack_effect)
-public:
-    player_anmu_attack_effect() : Player_father_attack_effect(ClassId::anmu) {}
-};
+// Each class's swing, from the class list.
+#define HERO_CLASS_SWING(id, hero, swing, card)               \
+    class swing : public Player_father_attack_effect {        \
+        OBJECT(swing, Player_father_attack_effect)            \
+    public:                                                   \
+        swing() : Player_father_attack_effect(ClassId::id) {} \
+    };
+HERO_CLASSES(HERO_CLASS_SWING)
+#undef HERO_CLASS_SWING
 
 // Impacts: a size and a hit sound each, gone at the end of their animation.
 class Player_father_skill_effect : public eng::Instance {

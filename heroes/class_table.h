@@ -6,26 +6,38 @@
 
 #include "engine/object.h"
 
+// The fifteen classes by id, with the objects each one has: its hero, its swing and its class card.
+// Each is a small class of its own, made from this list (hero_classes.h, attack_effects.h,
+// party_rows.h); what the class is and does stands in its row of the class table.
+// clang-format off
+#define HERO_CLASSES(C) \
+    C(zhanshi, player_zhanshi, player_zhanshi_attack_effect, Player_icon_zhanshi) /* warrior */ \
+    C(sheshou, player_sheshou, player_sheshou_attack_effect, Player_icon_sheshou) /* archer */ \
+    C(cike, player_cike, player_cike_attack_effect, Player_icon_cike) /* assassin */ \
+    C(fashi, player_fashi, player_fashi_attack_effect, Player_icon_fashi) /* mage */ \
+    C(mushi, player_mushi, player_mushi_attack_effect, Player_icon_mushi) /* priest */ \
+    C(kuang_zhanshi, player_kuang_zhanshi, player_kuang_zhanshi_attack_effect, Player_icon_kuangbao) /* berserker */ \
+    C(qishi, player_qishi, player_qishi_attack_effect, Player_icon_qishi) /* knight */ \
+    C(hanbingsheshou, player_hanbingsheshou, player_hanbingsheshou_attack_effect, Player_icon_hanbin) /* ice archer */ \
+    C(shouliezhe, player_shouliezhe, player_shouliezhe_attack_effect, Player_icon_shouliezhe) /* hunter */ \
+    C(shuangdaocike, player_shuangdaocike, player_shuangdaocike_attack_effect, Player_icon_shuangdao) /* dual-blade assassin */ \
+    C(guijianshi, player_guijianshi, player_guijianshi_attack_effect, Player_icon_guijianshi) /* ghost swordsman */ \
+    C(leidianfashi, player_leidianfashi, player_leidianfashi_attack_effect, Player_icon_leidian) /* lightning mage */ \
+    C(huoyanfashi, player_huoyanfashi, player_huoyanfashi_attack_effect, Player_icon_huoyan) /* fire mage */ \
+    C(shenmu, player_shenmu, player_shenmu_attack_effect, Player_icon_shenmu) /* holy priest */ \
+    C(anmu, player_anmu, player_anmu_attack_effect, Player_icon_anmu) /* dark priest */
+// clang-format on
+
 // Class ids, the heroes' player_number and the record keys of the party rows: saved, never renumbered.
 enum class ClassId {
-    zhanshi,         // warrior
-    sheshou,         // archer
-    cike,            // assassin
-    fashi,           // mage
-    mushi,           // priest
-    kuang_zhanshi,   // berserker
-    qishi,           // knight
-    hanbingsheshou,  // ice archer
-    shouliezhe,      // hunter
-    shuangdaocike,   // dual-blade assassin
-    guijianshi,      // ghost swordsman
-    leidianfashi,    // lightning mage
-    huoyanfashi,     // fire mage
-    shenmu,          // holy priest
-    anmu,            // dark priest
+#define HERO_CLASS_ID(id, hero, swing, card) id,
+    HERO_CLASSES(HERO_CLASS_ID)
+#undef HERO_CLASS_ID
 };
 
-constexpr int hero_class_count = 15;
+#define HERO_CLASS_ONE(id, hero, swing, card) +1
+constexpr int hero_class_count = 0 HERO_CLASSES(HERO_CLASS_ONE);
+#undef HERO_CLASS_ONE
 
 constexpr int class_number(ClassId id) {
     return static_cast<int>(id);

@@ -1,17 +1,5 @@
 #include "heroes/hero_classes.h"
 
-REGISTER_OBJECT(player_zhanshi)
-REGISTER_OBJECT(player_sheshou)
-REGISTER_OBJECT(player_cike)
-REGISTER_OBJECT(player_fashi)
-REGISTER_OBJECT(player_mushi)
-REGISTER_OBJECT(player_kuang_zhanshi)
-REGISTER_OBJECT(player_qishi)
-REGISTER_OBJECT(player_hanbingsheshou)
-REGISTER_OBJECT(player_shouliezhe)
-REGISTER_OBJECT(player_shuangdaocike)
-REGISTER_OBJECT(player_guijianshi)
-REGISTER_OBJECT(player_leidianfashi)
-REGISTER_OBJECT(player_huoyanfashi)
-REGISTER_OBJECT(player_shenmu)
-REGISTER_OBJECT(player_anmu)
+#define HERO_CLASS_REGISTER(id, hero, swing, card) REGISTER_OBJECT(hero)
+HERO_CLASSES(HERO_CLASS_REGISTER)
+#undef HERO_CLASS_REGISTER

@@ -83,81 +83,15 @@ private:
     bool still_ = false;
 };
 
-class Player_icon_zhanshi : public Player_icon_father {
-    OBJECT(Player_icon_zhanshi, Player_icon_father)
-public:
-    Player_icon_zhanshi() : Player_icon_father(ClassId::zhanshi) {}
-};
-class Player_icon_sheshou : public Player_icon_father {
-    OBJECT(Player_icon_sheshou, Player_icon_father)
-public:
-    Player_icon_sheshou() : Player_icon_father(ClassId::sheshou) {}
-};
-class Player_icon_cike : public Player_icon_father {
-    OBJECT(Player_icon_cike, Player_icon_father)
-public:
-    Player_icon_cike() : Player_icon_father(ClassId::cike) {}
-};
-class Player_icon_fashi : public Player_icon_father {
-    OBJECT(Player_icon_fashi, Player_icon_father)
-public:
-    Player_icon_fashi() : Player_icon_father(ClassId::fashi) {}
-};
-class Player_icon_mushi : public Player_icon_father {
-    OBJECT(Player_icon_mushi, Player_icon_father)
-public:
-    Player_icon_mushi() : Player_icon_father(ClassId::mushi) {}
-};
-class Player_icon_kuangbao : public Player_icon_father {
-    OBJECT(Player_icon_kuangbao, Player_icon_father)
-public:
-    Player_icon_kuangbao() : Player_icon_father(ClassId::kuang_zhanshi) {}
-};
-class Player_icon_qishi : public Player_icon_father {
-    OBJECT(Player_icon_qishi, Player_icon_father)
-public:
-    Player_icon_qishi() : Player_icon_father(ClassId::qishi) {}
-};
-class Player_icon_hanbin : public Player_icon_father {
-    OBJECT(Player_icon_hanbin, Player_icon_father)
-public:
-    Player_icon_hanbin() : Player_icon_father(ClassId::hanbingsheshou) {}
-};
-class Player_icon_shouliezhe : public Player_icon_father {
-    OBJECT(Player_icon_shouliezhe, Player_icon_father)
-public:
-    Player_icon_shouliezhe() : Player_icon_father(ClassId::shouliezhe) {}
-};
-class Player_icon_shuangdao : public Player_icon_father {
-    OBJECT(Player_icon_shuangdao, Player_icon_father)
-public:
-    Player_icon_shuangdao() : Player_icon_father(ClassId::shuangdaocike) {}
-};
-class Player_icon_guijianshi : public Player_icon_father {
-    OBJECT(Player_icon_guijianshi, Player_icon_father)
-public:
-    Player_icon_guijianshi() : Player_icon_father(ClassId::guijianshi) {}
-};
-class Player_icon_leidian : public Player_icon_father {
-    OBJECT(Player_icon_leidian, Player_icon_father)
-public:
-    Player_icon_leidian() : Player_icon_father(ClassId::leidianfashi) {}
-};
-class Player_icon_huoyan : public Player_icon_father {
-    OBJECT(Player_icon_huoyan, Player_icon_father)
-public:
-    Player_icon_huoyan() : Player_icon_father(ClassId::huoyanfashi) {}
-};
-class Player_icon_shenmu : public Player_icon_father {
-    OBJECT(Player_icon_shenmu, Player_icon_father)
-public:
-    Player_icon_shenmu() : Player_icon_father(ClassId::shenmu) {}
-};
-class Player_icon_anmu : public Player_icon_father {
-    OBJECT(Player_icon_anmu, Player_icon_father)
-public:
-    Player_icon_anmu() : Player_icon_father(ClassId::anmu) {}
-};
+// Each class's card, from the class list.
+#define HERO_CLASS_CARD(id, hero, swing, card)      \
+    class card : public Player_icon_father {        \
+        OBJECT(card, Player_icon_father)            \
+    public:                                         \
+        card() : Player_icon_father(ClassId::id) {} \
+    };
+HERO_CLASSES(HERO_CLASS_CARD)
+#undef HERO_CLASS_CARD
 
 // Makes the card's hero 100 pixels right of the card and hands it the card's saved progress.
 void UI_player_icon_player_create(Player_icon_father& card, const eng::ObjectType* ins);
