@@ -10,7 +10,7 @@
 #include "runs/keys.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
-#include "tests/sim.h"
+#include "tests/hub_fixture.h"
 
 namespace fight {
 
@@ -21,11 +21,9 @@ inline bool in_play(sim::Sim& s, eng::InstanceRef r) {
 
 // The game room during a key run, with a full party pool and no tutorial in the way.
 struct Fight {
-    sim::Sim s;
+    hub::Hub s;
     Globals& g;
-    explicit Fight(uint64_t seed = 1) : s(seed), g(s.world.g()) {
-        EXPECT_TRUE(s.world.enter_room("game"));
-        s.world.destroy_all<first_game_father>();
+    explicit Fight(uint64_t seed = 1) : s({.seed = seed, .frames = 0}), g(s.world.g()) {
         g.zhandou_restart = 1;
         g.key_level = 10;
         g.boss_nandu = 1;
@@ -41,11 +39,7 @@ struct Fight {
         return s.world.create<T>(x, y);
     }
     // A level-1 warrior on a party row.
-    Player_father* hero(int row) {
-        auto* h = s.world.create<player_zhanshi>(10, 701 + 64 * (row - 1));
-        h->date = row;
-        return h;
-    }
+    Player_father* hero(int row) { return s.warrior(row); }
     // A monster of the wanted elite grade, rolled anew until it comes.
     template <class T>
     T* make_grade(double grade) {

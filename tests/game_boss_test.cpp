@@ -803,8 +803,9 @@ struct Boss3Fight : KeyRun {
 TEST(Boss3, AlwaysTheHardestRow) {
     Boss3Fight f(1);
     EXPECT_EQ(f.g.boss_nandu, 3);
-    // The run's affixes (a tough one multiplies it) come from the seed's rolls.
-    EXPECT_NEAR(f.b->max_hp, 15000 * std::pow(1.06, f.b->level) * f.b->maxhp_basic, 1e-6);
+    // The hardest row's 15000 at level 0, one 6 % step up for a first key run's level 1, and no
+    // affix left to multiply it: 15000 x 1.06 = 15900.
+    EXPECT_NEAR(f.b->max_hp, 15900, 1e-6);
     EXPECT_EQ(f.b->image_scalse, 4);
     EXPECT_EQ(f.b->huifu, 0);
     ASSERT_TRUE(f.s.first<O_bg3_1>());

@@ -16,15 +16,6 @@ namespace {
 using heroes_test::Room;
 using heroes_test::t_enemy;
 
-Player_father* make(Room& r, ClassId class_id, int row, double s2, double s3, double s4) {
-    auto* h = static_cast<Player_father*>(r.w.create(hero_class(class_id).object(), 10, party_row_y(row)));
-    h->date = row;
-    h->level = 30;
-    h->speed = h->hspeed = 0;
-    h->skill_2_level = s2, h->skill_3_level = s3, h->skill_4_level = s4;
-    return h;
-}
-
 // The party in the hub long enough for the pool to fill, then a run with one enemy.
 t_enemy* start_run(Room& r) {
     r.s.run(3);
@@ -71,8 +62,8 @@ TEST(ClassTriggers, OncePerRunPassivesComeWithTheFirstEnemyOnTheirHerosRow) {
     for (const OnceCase& c : once_cases) {
         SCOPED_TRACE(c.class_id);
         Room r;
-        Player_father* h = make(r, c.class_id, 3, 1, 1, 1);
-        make(r, ClassId::zhanshi, 2, 0, 0, 0);  // a neighbour one row up
+        Player_father* h = r.make(c.class_id, 3, 1, 1, 1);
+        r.make(ClassId::zhanshi, 2, 0, 0, 0);  // a neighbour one row up
         r.s.run(3);
         r.run_run();
         r.s.run(5);
@@ -107,7 +98,7 @@ TEST(ClassTriggers, NothingWithEverySkillAtZero) {
     for (int n = 0; n < hero_class_count; ++n) {
         const ClassId id = static_cast<ClassId>(n);
         Room r;
-        Player_father* h = make(r, id, 1, 0, 0, 0);
+        Player_father* h = r.make(id, 1, 0, 0, 0);
         start_run(r);
         r.s.run(300);
         EXPECT_EQ(r.w.count<Player_father_skill_beidong>(), 0) << id;
@@ -118,7 +109,7 @@ TEST(ClassTriggers, NothingWithEverySkillAtZero) {
 
 TEST(ClassTriggers, AStatPassiveHoldsItsBonusForTheRun) {
     Room r;
-    Player_father* h = make(r, ClassId::cike, 1, 0, 4, 0);
+    Player_father* h = r.make(ClassId::cike, 1, 0, 4, 0);
     start_run(r);
     r.s.run(1);
     EXPECT_NEAR(h->buff_hitspeed, 0.4, 1e-9);
@@ -128,7 +119,7 @@ TEST(ClassTriggers, AStatPassiveHoldsItsBonusForTheRun) {
 
 TEST(ClassTriggers, TheBerserkerHoldsAtMostThreeStacks) {
     Room r;
-    Player_father* h = make(r, ClassId::kuang_zhanshi, 2, 10, 0, 0);
+    Player_father* h = r.make(ClassId::kuang_zhanshi, 2, 10, 0, 0);
     start_run(r);
     int most = 0;
     std::vector<double> starts;
@@ -150,9 +141,9 @@ TEST(ClassTriggers, TheBerserkerHoldsAtMostThreeStacks) {
 
 TEST(ClassTriggers, OneAuraOnEveryHeroAtTheSlotOfItsOwnersRow) {
     Room r;
-    Player_father* berserker = make(r, ClassId::kuang_zhanshi, 3, 0, 0, 2);
+    Player_father* berserker = r.make(ClassId::kuang_zhanshi, 3, 0, 0, 2);
     std::vector<Player_father*> party{berserker};
-    for (int row : {1, 2, 4, 5}) party.push_back(make(r, ClassId::sheshou, row, 0, 0, 0));
+    for (int row : {1, 2, 4, 5}) party.push_back(r.make(ClassId::sheshou, row, 0, 0, 0));
     start_run(r);
     r.s.run(1);
     ASSERT_EQ(r.w.count<kuangbao_skill4>(), 5);
@@ -173,7 +164,7 @@ TEST(ClassTriggers, OneAuraOnEveryHeroAtTheSlotOfItsOwnersRow) {
 
 TEST(ClassTriggers, TheWarriorsBonusFollowsATargetAtThirtyPercent) {
     Room r;
-    Player_father* h = make(r, ClassId::zhanshi, 1, 0, 2, 0);
+    Player_father* h = r.make(ClassId::zhanshi, 1, 0, 2, 0);
     t_enemy* e = start_run(r);
     e->max_hp = 1000;
     e->hp = 301;
@@ -192,8 +183,8 @@ TEST(ClassTriggers, TheWarriorsBonusFollowsATargetAtThirtyPercent) {
 
 TEST(ClassTriggers, TheGhostSwordsmansAuraComesInTwoSteps) {
     Room r;
-    Player_father* ghost = make(r, ClassId::guijianshi, 1, 0, 0, 4);
-    Player_father* other = make(r, ClassId::sheshou, 2, 0, 0, 0);
+    Player_father* ghost = r.make(ClassId::guijianshi, 1, 0, 0, 4);
+    Player_father* other = r.make(ClassId::sheshou, 2, 0, 0, 0);
     start_run(r);
     r.s.run(1);
     EXPECT_NEAR(ghost->buff_critical, 0.02, 1e-9);
@@ -205,7 +196,7 @@ TEST(ClassTriggers, TheGhostSwordsmansAuraComesInTwoSteps) {
 
 TEST(ClassTriggers, TheGhostSwordsmanHealsOnAttacksWithoutAFlag) {
     Room r;
-    Player_father* h = make(r, ClassId::guijianshi, 1, 10, 0, 0);
+    Player_father* h = r.make(ClassId::guijianshi, 1, 10, 0, 0);
     start_run(r);
     r.s.run(1);
     int heals = 0;
@@ -224,7 +215,7 @@ TEST(ClassTriggers, TheGhostSwordsmanHealsOnAttacksWithoutAFlag) {
 
 TEST(ClassTriggers, TheWarriorHealsBelowHalfAndThenWaits1800Frames) {
     Room r;
-    Player_father* h = make(r, ClassId::zhanshi, 1, 3, 0, 0);
+    Player_father* h = r.make(ClassId::zhanshi, 1, 3, 0, 0);
     start_run(r);
     r.s.run(2);
     const double max = r.g.player_max_hp;
@@ -258,7 +249,7 @@ TEST(ClassTriggers, AttackProcsOncePerRunOrRepeating) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.class_id);
         Room r;
-        Player_father* h = make(r, c.class_id, 1, 10, 0, 0);
+        Player_father* h = r.make(c.class_id, 1, 10, 0, 0);
         start_run(r);
         int made = 0;
         for (int f = 0; f < 6000; ++f) {
@@ -283,8 +274,8 @@ TEST(ClassTriggers, AttackProcsOncePerRunOrRepeating) {
 
 TEST(ClassTriggers, APassiveServesTheHeroThatMadeItWhereverItStands) {
     Room r;
-    Player_father* a = make(r, ClassId::cike, 1, 0, 0, 0);
-    Player_father* b = make(r, ClassId::cike, 2, 0, 0, 0);
+    Player_father* a = r.make(ClassId::cike, 1, 0, 0, 0);
+    Player_father* b = r.make(ClassId::cike, 2, 0, 0, 0);
     start_run(r);
     // Half way between the rows, nearer to the second hero.
     auto* p = create_passive<cike_skill3>(r.w, *a, a->x + 400, (a->y + b->y) / 2 + 5);

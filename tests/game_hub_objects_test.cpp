@@ -20,17 +20,13 @@
 #include "runs/map.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
-#include "tests/sim.h"
+#include "tests/hub_fixture.h"
 
 namespace {
 
-struct Hub : sim::Sim {
-    Hub() {
-        EXPECT_TRUE(world.enter_room("game"));
-        run(1);
-    }
-    Globals& gl() { return world.g(); }
-    O_key_father* key(int n) { return key_of(world, n); }
+// The newcomer pages stay: some of these objects wait for them.
+struct Hub : hub::Hub {
+    Hub() : hub::Hub({.keep_tutorial = true}) {}
 };
 
 TEST(HubObjects, FirstStartValues) {
@@ -141,8 +137,7 @@ TEST(HubObjects, BagOpensAndCloses) {
     EXPECT_EQ(bag->x, bag_open_x);
     EXPECT_EQ(bag->image_index >= 2, true);
     // The 25 cells lie in a 5 by 5 grid on the open panel.
-    std::vector<O_ui_bag*> cells;
-    s.world.each<O_ui_bag>([&](O_ui_bag& c) { cells.push_back(&c); });
+    const std::vector<O_ui_bag*> cells = s.cells();
     ASSERT_EQ(cells.size(), 25u);
     EXPECT_EQ(cells[1]->y, cells[0]->y);
     EXPECT_GT(cells[1]->x, cells[0]->x);
@@ -183,10 +178,9 @@ TEST(HubObjects, ShelvesPutEquipmentOut) {
 namespace {
 
 // The hub ready for a run: the tutorial dismissed and one hero in the party.
-struct ReadyHub : Hub {
+struct ReadyHub : hub::Hub {
     ReadyHub() {
-        world.destroy_all<first_game_father>();
-        world.create<player_zhanshi>(100, party_row_y(1))->date = 1;
+        warrior(1, 100);
         run(1);
     }
 };

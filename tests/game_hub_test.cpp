@@ -6,20 +6,17 @@
 #include "shell/clocks.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
-#include "sim.h"
+#include "tests/hub_fixture.h"
 
 namespace {
 
 struct Hub {
-    sim::Sim s;
+    hub::Hub s;
     std::map<int64_t, double> home;  // every scene member's x with the camp in view
     Hub() {
-        s.files.write("key_save", std::string("{\"root\": []}\0", 13));  // no tutorial pages in the way
-        EXPECT_TRUE(s.world.enter_room("game"));
-        s.run();
         s.world.each<BG_move>([&](BG_move& b) { home[b.id()] = b.x; });
     }
-    Globals& g() { return s.world.g(); }
+    Globals& g() { return s.gl(); }
     // Every member stands exactly `offset` from where it stood at start.
     void expect_offset(double offset, const std::string& where) {
         int n = 0;

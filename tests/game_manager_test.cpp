@@ -17,7 +17,7 @@
 #include "runs/keys.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
-#include "tests/sim.h"
+#include "tests/hub_fixture.h"
 
 namespace {
 
@@ -38,11 +38,9 @@ REGISTER_OBJECT(manager_test_scroll_hold)
 
 // The game room in the hub after the tutorial was dismissed, with the shop piece at a known x.
 struct Hub {
-    sim::Sim s;
+    hub::Hub s{{.frames = 0}};
     BG_shop* shop = nullptr;
     explicit Hub(double shop_x = -544) {
-        EXPECT_TRUE(s.world.enter_room("game"));
-        s.world.destroy_all<first_game_father>();
         shop = s.first<BG_shop>();
         if (!shop) shop = s.world.create<BG_shop>(shop_x, 0);
         shop->x = shop_x;

@@ -34,29 +34,21 @@
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
-#include "tests/sim.h"
+#include "tests/hub_fixture.h"
 
 namespace {
 
 // A key run of dungeon 1 under way, with a warrior in row 1.
-struct SpecialRun : sim::Sim {
-    explicit SpecialRun(uint64_t seed = 1) : sim::Sim(seed) {
-        EXPECT_TRUE(world.enter_room("game"));
+struct SpecialRun : hub::Hub {
+    explicit SpecialRun(uint64_t seed = 1) : hub::Hub({.seed = seed}) {
+        hero = warrior(1);
         run(1);
-        world.destroy_all<first_game_father>();
-        hero = world.create<player_zhanshi>(10, 701);
-        hero->date = 1;
-        run(1);
-        O_key_father* k = key_of(world, 1);
-        tap(*k);
-        tap(*k);
-        EXPECT_EQ(gl().zhandou_restart, 1);
+        start(1);
         // The map's own rooms are not wanted here: the contents are placed by hand.
         world.destroy_all<map_father>();
         world.destroy_all<door_father>();
         run(1);
     }
-    Globals& gl() { return world.g(); }
     Player_father* hero = nullptr;
     // Coins on their way, by worth.
     std::map<double, int> coins() {
@@ -65,11 +57,6 @@ struct SpecialRun : sim::Sim {
         m[10] += world.count<O_ui_sliver>();
         m[100] += world.count<O_ui_gold>();
         return m;
-    }
-    void exit_run() {
-        PLAYER_UI_exit* e = world.first<PLAYER_UI_exit>();
-        ASSERT_TRUE(e);
-        tap(*e);
     }
 };
 
@@ -523,15 +510,11 @@ TEST(SpecialRooms, MerchantShelvesRollsAndPrices) {
 
 namespace {
 // The hub with a hero, ready for key runs.
-struct Hub : sim::Sim {
-    explicit Hub(std::string dir = sim::temp_dir(), bool hero = true) : sim::Sim(1, std::move(dir)) {
-        EXPECT_TRUE(world.enter_room("game"));
-        run(1);
-        world.destroy_all<first_game_father>();
-        if (hero) world.create<player_zhanshi>(10, 701)->date = 1;
+struct Hub : hub::Hub {
+    explicit Hub(std::string dir = sim::temp_dir(), bool hero = true) : hub::Hub({.dir = std::move(dir)}) {
+        if (hero) warrior(1);
         run(2);
     }
-    Globals& gl() { return world.g(); }
     O_jiangli* preview(int n) {
         O_jiangli* p = nullptr;
         for (eng::Instance* i : world.all_instances())
@@ -548,19 +531,12 @@ struct Hub : sim::Sim {
                 v.push_back(static_cast<SHIPIN_father*>(i));
         return v;
     }
-    void start(int n) {
-        O_key_father* k = key_of(world, n);
-        tap(*k);
-        tap(*k);
-        ASSERT_EQ(gl().zhandou_restart, 1);
-    }
     // The victory up to the banner's end.
     void win() {
         world.create<win_effect>(eng::room_width / 2.0, eng::room_height / 4.0);
         gl().key_canlevelup = 1;
         run(1);
     }
-    void exit_run() { tap(*world.first<PLAYER_UI_exit>()); }
 };
 }  // namespace
 

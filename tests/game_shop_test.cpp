@@ -15,7 +15,7 @@
 #include "shell/hub_scene.h"
 #include "shell/saves.h"
 #include "skills/skill_panel.h"
-#include "tests/sim.h"
+#include "tests/hub_fixture.h"
 
 // The skill panel held open, whoever is selected.
 class open_panel : public PLAYER_UI_MAIN {
@@ -32,15 +32,11 @@ namespace {
 
 // The game room with the hub scrolled by `areas` to the left, so that area is in view (2: the town,
 // 3: the forge).
-struct Hub : sim::Sim {
-    explicit Hub(int areas, uint64_t seed = 1) : sim::Sim(seed) {
-        EXPECT_TRUE(world.enter_room("game"));
-        run(1);
-        world.destroy_all<first_game_father>();
+struct Hub : hub::Hub {
+    explicit Hub(int areas, uint64_t seed = 1) : hub::Hub({.seed = seed}) {
         world.each<BG_move>([&](BG_move& b) { b.x += 544 * areas; });
         run(2);
     }
-    Globals& gl() { return world.g(); }
     O_equip_father* offer(const shop_father& s) { return static_cast<O_equip_father*>(s.offer()); }
     int toasts(const std::string& text) {
         int n = 0;
@@ -52,11 +48,6 @@ struct Hub : sim::Sim {
         run(1);
         world.pointer_release(i.x, i.y + dy);
         run(1);
-    }
-    std::vector<O_ui_bag*> cells() {
-        std::vector<O_ui_bag*> out;
-        world.each<O_ui_bag>([&](O_ui_bag& c) { out.push_back(&c); });
-        return out;
     }
     void fill_bag() {
         for (O_ui_bag* c : cells()) {

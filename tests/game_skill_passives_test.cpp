@@ -23,14 +23,6 @@ using heroes_test::t_enemy;
 
 struct Passives : Room {
     explicit Passives(uint64_t seed = 1) : Room(seed) {}
-    Player_father* make(ClassId class_id, int row, double s2 = 0, double s3 = 0, double s4 = 0) {
-        auto* h = static_cast<Player_father*>(w.create(hero_class(class_id).object(), 10, party_row_y(row)));
-        h->date = row;
-        h->level = 30;
-        h->speed = h->hspeed = 0;
-        h->skill_2_level = s2, h->skill_3_level = s3, h->skill_4_level = s4;
-        return h;
-    }
     t_enemy* start() {
         s.run(3);
         run_run();

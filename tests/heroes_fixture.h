@@ -1,6 +1,6 @@
 #pragma once
 // The game room in the hub with the tutorial dismissed, a test enemy of the enemy family, and heroes
-// made in their rows as a class card would make them.
+// made in their rows as a class card would make them, by their type or by their class id.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -12,7 +12,7 @@
 #include "heroes/party_rows.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
-#include "tests/sim.h"
+#include "tests/hub_fixture.h"
 
 // A class in a test's message: its hero sprite's name.
 inline std::ostream& operator<<(std::ostream& o, ClassId id) {
@@ -35,15 +35,11 @@ public:
 };
 
 struct Room {
-    sim::Sim s;
+    hub::Hub s;
     eng::World& w;
     Globals& g;
     explicit Room(uint64_t seed = 1, std::string dir = sim::temp_dir())
-        : s(seed, std::move(dir)), w(s.world), g(s.world.g()) {
-        EXPECT_TRUE(w.enter_room("game"));
-        w.destroy_all<first_game_father>();
-        s.run(1);
-    }
+        : s({.seed = seed, .dir = std::move(dir)}), w(s.world), g(s.world.g()) {}
     template <class T>
     T* hero(int row, double level = 1) {
         T* h = w.create<T>(10, party_row_y(row));
@@ -51,6 +47,15 @@ struct Room {
         h->level = level;
         h->x = 10;
         h->speed = h->hspeed = 0;
+        return h;
+    }
+    // A level-30 hero of the class on its row, standing still, with its skills 2 to 4 at these levels.
+    Player_father* make(ClassId class_id, int row, double s2 = 0, double s3 = 0, double s4 = 0) {
+        auto* h = static_cast<Player_father*>(w.create(hero_class(class_id).object(), 10, party_row_y(row)));
+        h->date = row;
+        h->level = 30;
+        h->speed = h->hspeed = 0;
+        h->skill_2_level = s2, h->skill_3_level = s3, h->skill_4_level = s4;
         return h;
     }
     t_enemy* enemy(double x = 272, double y = 300, double hp = 1e9) {

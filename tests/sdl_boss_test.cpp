@@ -1,10 +1,7 @@
 // What the player sees of a boss fight: boss 1's arena mid-fight, rendered offscreen to a PNG that
 // is left for a person to look at, with pixel probes on the HP panel and the shouted text.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "enemies/affix_skills.h"
@@ -14,8 +11,6 @@
 #include "enemies/boss_4.h"
 #include "enemies/boss_5.h"
 #include "enemies/fire_num.h"
-#include "engine/files.h"
-#include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
 #include "heroes/player_father.h"
 #include "runs/doors.h"
@@ -24,9 +19,8 @@
 #include "shell/display.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
+#include "tests/sdl_screens.h"
 #include "tests/sim.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,32 +31,19 @@ public:
 };
 REGISTER_OBJECT(boss_shot_hero)
 
-struct Rgb {
-    int r, g, b;
-};
-Rgb pixel(SDL_Surface* s, int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 3;
-    return {p[0], p[1], p[2]};
-}
+using screens::Rgb;
 
 // The game room in a key run of the dungeon, its boss cell entered and the boss brought in by its
 // banner; `fight` then sets the scene, and the frame is rendered to `file`.
 template <class Boss, class Fight>
 void shoot(int dungeon, const char* file, Fight fight, double hp_share,
-           std::function<void(SDL_Surface*)> probe = nullptr) {
-    std::string err;
-    auto display = eng::sdl::Display::open_offscreen(err);
-    ASSERT_TRUE(display) << err;
-    const std::string dir = sim::temp_dir();
-    eng::Files files(dir);
-    eng::NullAudio audio;
-    eng::World w({&display->canvas(), &audio, &files}, 7);
-    ASSERT_TRUE(w.enter_room("game"));
-    w.destroy_all<first_game_father>();
+           std::function<void(const screens::Shot&)> probe = nullptr) {
     // The party stands at the dungeon gate, one area left of the camp, as it does to take a key.
-    w.each<BG_move>([](BG_move& b) { b.x += 544; });
+    screens::GameRoom room({.seed = 7, .areas = 1, .clear_empty_rows = false, .frames = 0});
+    ASSERT_TRUE(room.ok());
+    eng::World& w = *room.w;
     w.create<boss_shot_hero>(10, 701);
-    w.tick();
+    room.run();
     Globals& g = w.g();
     O_key_father* key = nullptr;
     w.each<O_key_father>([&](O_key_father& k) {
@@ -87,31 +68,21 @@ void shoot(int dungeon, const char* file, Fight fight, double hp_share,
     ASSERT_TRUE(boss);
     g.target_enemy = boss;
     boss->hp = boss->max_hp * hp_share;
-    fight(w, *boss);
-    w.tick(true);
-
-    fs::path out = FIVEROWS_TEST_OUT;
-    fs::create_directories(out);
-    const fs::path png = out / file;
-    ASSERT_TRUE(display->save_png(png.string()));
-    SDL_Surface* raw = IMG_Load(png.string().c_str());
-    ASSERT_TRUE(raw);
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(raw);
-    ASSERT_EQ(s->w, 544);
-    if (probe) {
-        probe(s);
-    } else {
-        // The HP bar is filled light blue from the left to the boss's share of its hit points.
-        const int filled_x = 180 + static_cast<int>(180 * hp_share) - 12;
-        const Rgb filled = pixel(s, filled_x, 124), empty = pixel(s, 352, 124);
-        EXPECT_GT(filled.b, 200) << filled.r << "," << filled.g << "," << filled.b;
-        EXPECT_FALSE(empty.r == filled.r && empty.g == filled.g && empty.b == filled.b);
-    }
-    ASSERT_TRUE(w.first<TEXT>()) << "a shouted text stands over the boss";
-    SDL_FreeSurface(s);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    room.shoot(
+        file, [&](eng::World&) { fight(w, *boss); },
+        [&](eng::World&, const screens::Shot& s) {
+            ASSERT_EQ(s.width(), 544);
+            if (probe) {
+                probe(s);
+            } else {
+                // The HP bar is filled light blue from the left to the boss's share of its hit points.
+                const int filled_x = 180 + static_cast<int>(180 * hp_share) - 12;
+                const Rgb filled = s.at(filled_x, 124), empty = s.at(352, 124);
+                EXPECT_GT(filled.b, 200) << filled.r << "," << filled.g << "," << filled.b;
+                EXPECT_FALSE(empty.r == filled.r && empty.g == filled.g && empty.b == filled.b);
+            }
+            ASSERT_TRUE(w.first<TEXT>()) << "a shouted text stands over the boss";
+        });
 }
 
 // Walks the boss to its next cast and a little into it, with the caption up.
@@ -187,12 +158,12 @@ TEST(SdlBoss, Boss4PairArenaMidFight) {
             into_cast(w, b);
         },
         0.8,
-        [](SDL_Surface* s) {
+        [](const screens::Shot& s) {
             // Both panels: the soul caller's orange to its share, the soul master's light blue to 30 %.
-            const Rgb a = pixel(s, 87 + static_cast<int>(101 * 0.8) - 8, 89);
+            const Rgb a = s.at(87 + static_cast<int>(101 * 0.8) - 8, 89);
             EXPECT_GT(a.r, 200) << a.r << "," << a.g << "," << a.b;
             EXPECT_LT(a.b, 150);
-            const Rgb b = pixel(s, 355 + static_cast<int>(101 * 0.3) - 8, 89);
+            const Rgb b = s.at(355 + static_cast<int>(101 * 0.3) - 8, 89);
             EXPECT_GT(b.b, 180) << b.r << "," << b.g << "," << b.b;
             EXPECT_LT(b.r, 150);
         });
@@ -251,9 +222,7 @@ void sprite_sheet(int first_id, int last_id, const char* file) {
         row = std::max(row, h);
     }
     c.end_frame();
-    fs::path out = FIVEROWS_TEST_OUT;
-    fs::create_directories(out);
-    ASSERT_TRUE(display->save_png((out / file).string()));
+    ASSERT_TRUE(display->save_png((screens::out_dir() / file).string()));
 }
 
 TEST(SdlBoss, SpriteSheet) {

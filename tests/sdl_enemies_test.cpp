@@ -1,12 +1,9 @@
 // A fight as the player sees it: monsters of all five families, elites among them, their bars and the
 // target panel, rendered offscreen to PNG (left in the build's screens folder to look at) and probed.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "enemies/affix_control.h"
@@ -15,8 +12,6 @@
 #include "enemies/debuffs.h"
 #include "enemies/enemy_families.h"
 #include "enemies/spawn.h"
-#include "engine/files.h"
-#include "engine/sdl/sdl_backend.h"
 #include "heroes/hero_classes.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_hp.h"
@@ -30,69 +25,46 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using screens::Rgb;
-using Shot = screens::RgbShot;
 using screens::out_dir;
+using screens::Rgb;
+using screens::Shot;
 
 }  // namespace
 
 // The game room in a key run of dungeon 1 at key level 12, in its first room, with a party of the
 // five base classes on their rows; the room's own monsters are cleared for the scene to place its own.
-class RunRoom {
-public:
-    std::unique_ptr<eng::sdl::Display> d;
-    eng::NullAudio audio;
-    std::string dir = sim::temp_dir();
-    eng::Files files{dir};
-    std::unique_ptr<eng::World> world;
+struct RunRoom : screens::GameRoom {
     std::vector<Player_father*> party;
 
-    RunRoom() {
-        std::string err;
-        d = eng::sdl::Display::open_offscreen(err);
-        EXPECT_TRUE(d) << err;
-        if (!d) return;
-        world = std::make_unique<eng::World>(eng::Services{&d->canvas(), &audio, &files}, 7);
-        eng::World& w = *world;
-        EXPECT_TRUE(w.enter_room("game"));
-        w.destroy_all<first_game_father>();
-        Globals& g = w.g();
+    RunRoom() : GameRoom({.seed = 7, .areas = 1, .frames = 0}) {  // the dungeon gate
+        if (!ok()) return;
+        Globals& g = w->g();
         g.key_level = 12;
-        w.each<BG_move>([](BG_move& b) { b.x += 544; });  // the dungeon gate
-        w.destroy_all<party_row_button>();                // rows with heroes have none
-        w.destroy_all<Player_icon_father>();
         const eng::ObjectType* classes[] = {&player_zhanshi::static_type(), &player_sheshou::static_type(),
                                             &player_cike::static_type(), &player_fashi::static_type(),
                                             &player_mushi::static_type()};
         for (int row = 0; row < 5; ++row) {
-            auto* h = static_cast<Player_father*>(w.create(*classes[row], 10, 701 + 64 * row));
+            auto* h = static_cast<Player_father*>(w->create(*classes[row], 10, 701 + 64 * row));
             h->date = row + 1;
             party.push_back(h);
         }
-        for (int i = 0; i < 3; ++i) w.tick(false);  // the hub fills the pool of the party now standing
-        O_key_father* key = key_of(w, 1);
+        run(3);  // the hub fills the pool of the party now standing
+        O_key_father* key = key_of(*w, 1);
         EXPECT_TRUE(key);
         if (!key) return;
         g.mouse = key;
         key->tap();
         EXPECT_EQ(g.zhandou_restart, 1);
-        for (int i = 0; i < 25; ++i) w.tick(false);
-        w.destroy_all<enemy_spawneffect>();
-        w.destroy_all<enemy_father>();
+        run(25);
+        w->destroy_all<enemy_spawneffect>();
+        w->destroy_all<enemy_father>();
     }
-    ~RunRoom() {
-        world.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    bool ok() const { return world != nullptr; }
 };
 
 TEST(EnemyScreens, FightWithAllFamiliesElitesBarsAndTargetPanel) {
     RunRoom room;
     ASSERT_TRUE(room.ok());
-    eng::World& w = *room.world;
-    auto& d = room.d;
+    eng::World& w = *room.w;
     Globals& g = w.g();
 
     struct Placed {
@@ -118,12 +90,8 @@ TEST(EnemyScreens, FightWithAllFamiliesElitesBarsAndTargetPanel) {
     ASSERT_TRUE(target);
     target->hp = target->max_hp * 0.6;
     g.target_enemy = target;
-    for (int i = 0; i < 20; ++i) w.tick(false);
-    w.tick(true);
-
-    const fs::path png = out_dir() / "enemies_fight.png";
-    ASSERT_TRUE(d->save_png(png.string()));
-    Shot s(png);
+    room.run(20);
+    const Shot s(room.render("enemies_fight.png"));
     ASSERT_TRUE(s.ok());
     // The target panel's large bar: filled at its left end, empty (dark) past 60 %.
     const Rgb left = s.at(190, 113), right = s.at(400, 113);
@@ -134,15 +102,9 @@ TEST(EnemyScreens, FightWithAllFamiliesElitesBarsAndTargetPanel) {
 // The 45 monsters side by side, a family to a row and tiers 1 to 9 from left to right, walking and
 // attacking in turn, so that the families' shapes and the tiers' growth can be seen at a glance.
 TEST(EnemyScreens, AllFortyFiveMonstersByFamilyAndTier) {
-    std::string err;
-    auto d = eng::sdl::Display::open_offscreen(err);
-    ASSERT_TRUE(d) << err;
-    eng::NullAudio audio;
-    const std::string dir = sim::temp_dir();
-    eng::Files files(dir);
-    eng::World w({&d->canvas(), &audio, &files}, 7);
-    ASSERT_TRUE(w.enter_room("game"));
-    w.destroy_all<first_game_father>();
+    screens::GameRoom room({.seed = 7, .clear_empty_rows = false, .frames = 0});
+    ASSERT_TRUE(room.ok());
+    eng::World& w = *room.w;
     Globals& g = w.g();
     g.zhandou_restart = 1;
     g.player_hp = 0;  // nobody attacks of its own
@@ -163,12 +125,8 @@ TEST(EnemyScreens, AllFortyFiveMonstersByFamilyAndTier) {
         }
     }
     EXPECT_EQ(placed, 45);
-    for (int i = 0; i < 8; ++i) w.tick(false);
-    w.tick(true);
-    const fs::path png = out_dir() / "enemies_all45.png";
-    ASSERT_TRUE(d->save_png(png.string()));
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    room.run(8);
+    room.render("enemies_all45.png");
 }
 
 // A run under five affixes: the flag row with its names, a stunned and a frozen hero, a poison cloud
@@ -178,7 +136,7 @@ TEST(EnemyScreens, AllFortyFiveMonstersByFamilyAndTier) {
 TEST(EnemyScreens, RunWithAffixesDebuffsAndEffects) {
     RunRoom room;
     ASSERT_TRUE(room.ok());
-    eng::World& w = *room.world;
+    eng::World& w = *room.w;
     Globals& g = w.g();
     w.destroy_all<BG_buff_control>();  // the key's own set gives way to the scene's
     w.destroy_all<buff_father>();
@@ -261,15 +219,9 @@ TEST(EnemyScreens, RunWithAffixesDebuffsAndEffects) {
 // The enemies' effects side by side, each twice its size and held on one frame: the three spawn
 // effects, the evolution, the three debuffs, the heal, explosion and inspire effects and the blue soul.
 TEST(EnemyScreens, EffectsSheet) {
-    std::string err;
-    auto d = eng::sdl::Display::open_offscreen(err);
-    ASSERT_TRUE(d) << err;
-    eng::NullAudio audio;
-    const std::string dir = sim::temp_dir();
-    eng::Files files(dir);
-    eng::World w({&d->canvas(), &audio, &files}, 7);
-    ASSERT_TRUE(w.enter_room("game"));
-    w.destroy_all<first_game_father>();
+    screens::GameRoom room({.seed = 7, .clear_empty_rows = false, .frames = 0});
+    ASSERT_TRUE(room.ok());
+    eng::World& w = *room.w;
     w.g().zhandou_restart = 1;
     w.create<player_zhanshi>(10, 701)->date = 1;  // the freeze lives as long as its hero
     const eng::ObjectType* effects[] = {&enemy_spawneffect::static_type(),
@@ -297,9 +249,5 @@ TEST(EnemyScreens, EffectsSheet) {
         e->image_xscale *= 2;
         e->image_yscale *= 2;
     }
-    w.tick(true);
-    const fs::path png = out_dir() / "enemies_effects.png";
-    ASSERT_TRUE(d->save_png(png.string()));
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    room.render("enemies_effects.png");
 }

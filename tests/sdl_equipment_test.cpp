@@ -51,73 +51,35 @@ REGISTER_OBJECT(t_equip_hero)
 namespace {
 
 using screens::Rgb;
-using Shot = screens::RgbShot;
+using screens::Shot;
 
 // The tooltip's dark plum panel, and the parchment of the bag.
 const Rgb tooltip_dark{38, 30, 46};
 const Rgb parchment{232, 210, 164};
 
-struct Scene {
-    std::unique_ptr<eng::sdl::Display> display;
-    eng::NullAudio audio;
-    std::string dir = sim::temp_dir();
-    eng::Files files{dir};
-    std::unique_ptr<eng::World> world;
-
-    Scene() {
-        std::string err;
-        display = eng::sdl::Display::open_offscreen(err);
-        EXPECT_TRUE(display) << err;
-        if (!display) return;
-        world = std::make_unique<eng::World>(eng::Services{&display->canvas(), &audio, &files}, 1);
-        EXPECT_TRUE(world->enter_room("game"));
-        world->tick();
-        world->deactivate<party_row_button>();
-        world->destroy_all<first_game_father>();
-        for (int i = 0; i < 130; ++i) world->tick();
-    }
-    ~Scene() {
-        world.reset();
-        display.reset();
-        eng::sdl::close_painter_fonts();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+struct Scene : screens::GameRoom {
+    Scene() : GameRoom({.frames = 131}) {}
     std::vector<O_ui_bag*> cells() {
         std::vector<O_ui_bag*> out;
-        world->each<O_ui_bag>([&](O_ui_bag& c) { out.push_back(&c); });
+        w->each<O_ui_bag>([&](O_ui_bag& c) { out.push_back(&c); });
         return out;
-    }
-    void tap(double x, double y) {
-        world->pointer_press(x, y);
-        world->tick();
-        world->pointer_release(x, y);
-        world->tick();
     }
     void open_bag() {
         tap(510, 856);
-        for (int i = 0; i < 40; ++i) world->tick();
+        run(40);
     }
     O_equip_father* in_cell(const eng::ObjectType& kind, int i, double level, double tier, double roll) {
         O_ui_bag* c = cells()[static_cast<size_t>(i)];
-        auto* e = static_cast<O_equip_father*>(world->create(kind, c->x, c->y));
+        auto* e = static_cast<O_equip_father*>(w->create(kind, c->x, c->y));
         e->level = level, e->equip_nandu = tier, e->can_drop = 0, e->can_destroy = 0;
         for (double* r : e->rolls()) *r = roll;
         return e;
     }
     t_equip_hero* hero(int row, int class_id) {
-        auto* h = world->create<t_equip_hero>(10, party_row_y(row));
+        auto* h = w->create<t_equip_hero>(10, party_row_y(row));
         h->date = row;
         h->player_number = class_id;
         return h;
-    }
-    fs::path render(const std::string& name) {
-        world->tick();
-        fs::path out = fs::path(FIVEROWS_TEST_OUT);
-        fs::create_directories(out);
-        out /= name;
-        EXPECT_TRUE(display->save_png(out.string()));
-        return out;
     }
 };
 
@@ -137,13 +99,13 @@ void fill_bag(Scene& sc) {
 
 TEST(SdlEquipment, OpenBagWithGlowsAndTooltips) {
     Scene sc;
-    ASSERT_TRUE(sc.world);
+    ASSERT_TRUE(sc.w);
     sc.open_bag();
     fill_bag(sc);
-    for (int i = 0; i < 40; ++i) sc.world->tick();
+    for (int i = 0; i < 40; ++i) sc.w->tick();
     // The pointer resting on a cell of the left column: the tooltip opens to the right.
     const O_ui_bag* left = sc.cells()[10];
-    sc.world->pointer_move(left->x, left->y);
+    sc.w->pointer_move(left->x, left->y);
     Shot a(sc.render("equipment_bag_tooltip_right.png"));
     ASSERT_TRUE(a.ok());
     EXPECT_GT(a.count(static_cast<int>(left->x) + 30, static_cast<int>(left->y) - 190,
@@ -151,7 +113,7 @@ TEST(SdlEquipment, OpenBagWithGlowsAndTooltips) {
               4000);
     EXPECT_GT(a.count(230, 720, 520, 1000, parchment, 30), 2000);
     const O_ui_bag* right = sc.cells()[19];
-    sc.world->pointer_move(right->x, right->y);
+    sc.w->pointer_move(right->x, right->y);
     Shot b(sc.render("equipment_bag_tooltip_left.png"));
     ASSERT_TRUE(b.ok());
     EXPECT_GT(b.count(static_cast<int>(right->x) - 150, static_cast<int>(right->y) - 190,
@@ -161,17 +123,17 @@ TEST(SdlEquipment, OpenBagWithGlowsAndTooltips) {
 
 TEST(SdlEquipment, ADragUnderWay) {
     Scene sc;
-    ASSERT_TRUE(sc.world);
+    ASSERT_TRUE(sc.w);
     sc.open_bag();
     fill_bag(sc);
-    for (int i = 0; i < 10; ++i) sc.world->tick();
+    for (int i = 0; i < 10; ++i) sc.w->tick();
     const O_ui_bag* c = sc.cells()[12];
     const double x = c->x, y = c->y;
-    sc.world->pointer_press(x, y);
-    sc.world->tick();
+    sc.w->pointer_press(x, y);
+    sc.w->tick();
     for (int i = 1; i <= 8; ++i) {
-        sc.world->pointer_move(x - 15 * i, y - 12 * i);
-        sc.world->tick();
+        sc.w->pointer_move(x - 15 * i, y - 12 * i);
+        sc.w->tick();
     }
     Shot s(sc.render("equipment_drag.png"));
     ASSERT_TRUE(s.ok());
@@ -179,30 +141,30 @@ TEST(SdlEquipment, ADragUnderWay) {
     EXPECT_GT(s.count(static_cast<int>(x) - 12, static_cast<int>(y) - 12, static_cast<int>(x) + 12,
                       static_cast<int>(y) + 12, parchment, 40),
               200);
-    sc.world->pointer_release(x - 120, y - 96);
-    sc.world->tick();
+    sc.w->pointer_release(x - 120, y - 96);
+    sc.w->tick();
 }
 
 TEST(SdlEquipment, TheFiveSlotsAndTheAccessorySlot) {
     Scene sc;
-    ASSERT_TRUE(sc.world);
+    ASSERT_TRUE(sc.w);
     const int classes[] = {0, 1, 2, 3, 4};
     for (int row = 1; row <= 5; ++row) sc.hero(row, classes[row - 1]);
-    for (int i = 0; i < 3; ++i) sc.world->tick();
+    for (int i = 0; i < 3; ++i) sc.w->tick();
     // Pieces on rows 1, 3 and 5; rows 2 and 4 show the kind they take.
     std::vector<O_ui_equip_father*> slots;
-    sc.world->each<O_ui_equip_father>([&](O_ui_equip_father& s) { slots.push_back(&s); });
+    sc.w->each<O_ui_equip_father>([&](O_ui_equip_father& s) { slots.push_back(&s); });
     ASSERT_EQ(slots.size(), 5u);
     for (int row : {0, 2, 4}) {
         auto* e = static_cast<O_equip_father*>(
-            sc.world->create(*kinds()[static_cast<size_t>(row)], slots[row]->x, slots[row]->y));
+            sc.w->create(*kinds()[static_cast<size_t>(row)], slots[row]->x, slots[row]->y));
         e->level = 35, e->equip_nandu = 2, e->can_drop = 0, e->can_destroy = 0;
         for (double* r : e->rolls()) *r = 1.1;
     }
-    auto* slot = sc.world->first<O_ui_shipin>();
-    auto* acc = sc.world->create<SHIPIN_gongji>(slot->x, slot->y);
+    auto* slot = sc.w->first<O_ui_shipin>();
+    auto* acc = sc.w->create<SHIPIN_gongji>(slot->x, slot->y);
     acc->can_tap = 1;
-    for (int i = 0; i < 10; ++i) sc.world->tick();
+    for (int i = 0; i < 10; ++i) sc.w->tick();
     Shot s(sc.render("equipment_slots.png"));
     ASSERT_TRUE(s.ok());
     EXPECT_EQ(slots[0]->can_equip, 1);
@@ -216,11 +178,11 @@ TEST(SdlEquipment, TheFiveSlotsAndTheAccessorySlot) {
 
 TEST(SdlEquipment, ALoosePieceWithItsSeconds) {
     Scene sc;
-    ASSERT_TRUE(sc.world);
-    auto* e = sc.world->create<O_equip_glove>(272, 420);
+    ASSERT_TRUE(sc.w);
+    auto* e = sc.w->create<O_equip_glove>(272, 420);
     e->level = 15, e->equip_nandu = 1;
     for (double* r : e->rolls()) *r = 0.92;
-    for (int i = 0; i < 400; ++i) sc.world->tick();
+    for (int i = 0; i < 400; ++i) sc.w->tick();
     ASSERT_TRUE(e->alive());
     Shot s(sc.render("equipment_loose.png"));
     ASSERT_TRUE(s.ok());
@@ -253,14 +215,14 @@ namespace {
 
 TEST(SdlAccessories, TooltipsOfEachGradeOnEachSide) {
     Scene sc;
-    ASSERT_TRUE(sc.world);
+    ASSERT_TRUE(sc.w);
     sc.open_bag();
     const eng::ObjectType* kinds[3] = {&SHIPIN_zhiyu::static_type(), &SHIPIN_shandian::static_type(),
                                        &SHIPIN_gongsu::static_type()};
     for (int g = 1; g <= 3; ++g) {
         for (int side = 0; side < 2; ++side) {
             const O_ui_bag* c = sc.cells()[static_cast<size_t>(5 * (g + 1) + (side ? 4 : 0))];
-            auto* a = static_cast<SHIPIN_father*>(sc.world->create(*kinds[g - 1], c->x, c->y));
+            auto* a = static_cast<SHIPIN_father*>(sc.w->create(*kinds[g - 1], c->x, c->y));
             a->level = 4 * g, a->pingzhi = g, a->can_tap = 1;
         }
     }
@@ -271,15 +233,15 @@ TEST(SdlAccessories, TooltipsOfEachGradeOnEachSide) {
                                      &SHIPIN_jinqian::static_type()};
     for (size_t i = 0; i < 7; ++i) {
         const O_ui_bag* c = sc.cells()[i];
-        static_cast<SHIPIN_father*>(sc.world->create(*all[i], c->x, c->y))->can_tap = 1;
+        static_cast<SHIPIN_father*>(sc.w->create(*all[i], c->x, c->y))->can_tap = 1;
     }
-    for (int i = 0; i < 5; ++i) sc.world->tick();
-    sc.world->pointer_move(20, 300);
+    for (int i = 0; i < 5; ++i) sc.w->tick();
+    sc.w->pointer_move(20, 300);
     ASSERT_TRUE(Shot(sc.render("accessory_seven_kinds.png")).ok());
     for (int g = 1; g <= 3; ++g) {
         for (int side = 0; side < 2; ++side) {
             const O_ui_bag* c = sc.cells()[static_cast<size_t>(5 * (g + 1) + (side ? 4 : 0))];
-            sc.world->pointer_move(c->x, c->y);
+            sc.w->pointer_move(c->x, c->y);
             const std::string name = "accessory_tooltip_grade" + std::to_string(g) +
                                      (side ? "_opens_left.png" : "_opens_right.png");
             Shot s(sc.render(name));
@@ -295,33 +257,33 @@ TEST(SdlAccessories, TooltipsOfEachGradeOnEachSide) {
 
 TEST(SdlAccessories, WornOnTheSlotWithBuffIconsAndALightningProc) {
     Scene sc;
-    ASSERT_TRUE(sc.world);
-    auto* hero = sc.world->create<player_zhanshi>(10, party_row_y(1));
+    ASSERT_TRUE(sc.w);
+    auto* hero = sc.w->create<player_zhanshi>(10, party_row_y(1));
     hero->date = 1;
-    auto* hero2 = sc.world->create<player_fashi>(10, party_row_y(2));
+    auto* hero2 = sc.w->create<player_fashi>(10, party_row_y(2));
     hero2->date = 2;
-    Globals& gl = sc.world->g();
+    Globals& gl = sc.w->g();
     auto tick = [&](int n) {
         for (int i = 0; i < n; ++i) {
             gl.player_hp = gl.player_max_hp;
             hero->shipin_cd = hero2->shipin_cd = 100000;  // the procs are the test's
-            sc.world->tick();
+            sc.w->tick();
         }
     };
     // A key run from the dungeon gate: the first room of the map.
-    sc.world->each<BG_move>([](BG_move& b) { b.x += 544; });
+    sc.w->each<BG_move>([](BG_move& b) { b.x += 544; });
     tick(3);
-    O_key_father* key = key_of(*sc.world, 2);
+    O_key_father* key = key_of(*sc.w, 2);
     gl.mouse = key;
     key->tap();
     tick(25);
     ASSERT_EQ(gl.zhandou_restart, 1);
-    auto* foe = sc.world->create<t_equip_foe>(272, 420);
+    auto* foe = sc.w->create<t_equip_foe>(272, 420);
     gl.target_enemy = eng::InstanceRef(foe);
-    auto* slot = sc.world->first<O_ui_shipin>();
+    auto* slot = sc.w->first<O_ui_shipin>();
     auto wear = [&](const eng::ObjectType& kind) {
-        sc.world->destroy_all<SHIPIN_father>();
-        auto* a = static_cast<SHIPIN_father*>(sc.world->create(kind, slot->x, slot->y));
+        sc.w->destroy_all<SHIPIN_father>();
+        auto* a = static_cast<SHIPIN_father*>(sc.w->create(kind, slot->x, slot->y));
         a->level = 8, a->pingzhi = 3, a->can_tap = 1;
         tick(3);
         gl.shipin_jilv = 100;
@@ -341,14 +303,14 @@ TEST(SdlAccessories, WornOnTheSlotWithBuffIconsAndALightningProc) {
     gl.shipin_jilv = 100;
     shipin_attack(*hero);
     tick(4);
-    sc.world->pointer_move(slot->x, slot->y);
+    sc.w->pointer_move(slot->x, slot->y);
     Shot s(sc.render("accessory_worn_buffs_lightning.png"));
     ASSERT_TRUE(s.ok());
-    EXPECT_EQ(sc.world->count<accessory_buff_father>(), 4);
+    EXPECT_EQ(sc.w->count<accessory_buff_father>(), 4);
     EXPECT_EQ(gl.shandian, 1);
     EXPECT_GT(gl.player_hp, 0);
     // The icons of row 1 lined up right of the stop, with their seconds.
-    sc.world->each<accessory_buff_father>([&](accessory_buff_father& i) {
+    sc.w->each<accessory_buff_father>([&](accessory_buff_father& i) {
         EXPECT_EQ(i.speed, 0);
         EXPECT_GE(i.x, 296) << "right of the row's stop";
     });
@@ -356,26 +318,26 @@ TEST(SdlAccessories, WornOnTheSlotWithBuffIconsAndALightningProc) {
 
 TEST(SdlReforge, TheForgeWithAPieceAtItsCap) {
     Scene sc;
-    ASSERT_TRUE(sc.world);
-    sc.world->each<BG_move>([](BG_move& b) { b.x += 3 * 544; });
-    sc.world->tick();
-    auto* low = sc.world->first<NPC_chongzhu>();
-    auto* high = sc.world->first<NPC_chongzhu2>();
+    ASSERT_TRUE(sc.w);
+    sc.w->each<BG_move>([](BG_move& b) { b.x += 3 * 544; });
+    sc.w->tick();
+    auto* low = sc.w->first<NPC_chongzhu>();
+    auto* high = sc.w->first<NPC_chongzhu2>();
     auto piece = [&](const eng::ObjectType& kind, const eng::Instance& st, double roll) {
-        auto* e = static_cast<O_equip_father*>(sc.world->create(kind, st.x, st.y));
+        auto* e = static_cast<O_equip_father*>(sc.w->create(kind, st.x, st.y));
         e->level = 30, e->equip_nandu = 2, e->can_drop = 0;
         for (double* r : e->rolls()) *r = roll;
     };
     piece(O_equip_shield::static_type(), *low, 0.95);
     piece(O_equip_hat::static_type(), *high, 1.0);
-    for (auto* stone : {static_cast<item_father*>(sc.world->create<O_i_green>(0, 0)),
-                        static_cast<item_father*>(sc.world->create<O_i_red>(0, 0))}) {
+    for (auto* stone : {static_cast<item_father*>(sc.w->create<O_i_green>(0, 0)),
+                        static_cast<item_father*>(sc.w->create<O_i_red>(0, 0))}) {
         const O_ui_bag* c = sc.cells()[stone->is_a<O_i_red>() ? 1 : 0];
         stone->x = c->x, stone->y = c->y, stone->path_position = 1, stone->can_bag = 1, stone->num = 3;
     }
-    for (int i = 0; i < 3; ++i) sc.world->tick();
+    for (int i = 0; i < 3; ++i) sc.w->tick();
     // The finger below the high station lights it.
-    sc.world->pointer_move(high->x, high->y + reforge_point_above);
+    sc.w->pointer_move(high->x, high->y + reforge_point_above);
     Shot s(sc.render("reforge_cap_and_highlight.png"));
     ASSERT_TRUE(s.ok());
     EXPECT_EQ(low->zuigao, 1);
@@ -389,20 +351,20 @@ TEST(SdlReforge, TheForgeWithAPieceAtItsCap) {
 
 TEST(SdlReforge, WithoutStonesTheToastStaysInFullViewWhileTheFingerRests) {
     Scene sc;
-    ASSERT_TRUE(sc.world);
-    sc.world->each<BG_move>([](BG_move& b) { b.x += 3 * 544; });
-    sc.world->tick();
-    auto* low = sc.world->first<NPC_chongzhu>();
-    auto* e = static_cast<O_equip_father*>(sc.world->create<O_equip_shield>(low->x, low->y));
+    ASSERT_TRUE(sc.w);
+    sc.w->each<BG_move>([](BG_move& b) { b.x += 3 * 544; });
+    sc.w->tick();
+    auto* low = sc.w->first<NPC_chongzhu>();
+    auto* e = static_cast<O_equip_father*>(sc.w->create<O_equip_shield>(low->x, low->y));
     e->level = 30, e->equip_nandu = 2, e->can_drop = 0;
     for (double* r : e->rolls()) *r = 0.8;
-    sc.world->tick();
+    sc.w->tick();
     // Long after a single toast would have faded to a fifth.
-    sc.world->pointer_move(low->x, low->y + reforge_point_above);
-    for (int i = 0; i < 80; ++i) sc.world->tick();
+    sc.w->pointer_move(low->x, low->y + reforge_point_above);
+    for (int i = 0; i < 80; ++i) sc.w->tick();
     Shot s(sc.render("reforge_no_stone_toast.png"));
     ASSERT_TRUE(s.ok());
-    EXPECT_EQ(sc.world->count<O_tishikuang>(), 81) << "one a frame";
+    EXPECT_EQ(sc.w->count<O_tishikuang>(), 81) << "one a frame";
     const int tx = static_cast<int>(eng::room_width / 2.0 - 144),
               ty = static_cast<int>(eng::room_height / 3.0);
     EXPECT_GT(s.count(tx - 10, ty - 30, tx + 150, ty + 10, Rgb{255, 160, 64}, 40), 20) << "缺少材料, orange";

@@ -45,7 +45,6 @@ public:
 REGISTER_OBJECT(shot_enemy)
 
 struct Scene : screens::GameRoom {
-    Scene() : GameRoom("shot") {}
     template <class T>
     T* hero(int row) {
         T* h = w->create<T>(10, party_row_y(row));
@@ -68,7 +67,7 @@ TEST(HeroScreens, FiveClassesStandInTheirRows) {
     const fs::path png = out_dir() / "heroes_hub.png";
     ASSERT_TRUE(sc.d->save_png(png.string()));
     Shot s(png);
-    ASSERT_TRUE(s.s);
+    ASSERT_TRUE(s.ok());
     // Each hero stands in its row in its class colour.
     const int cols[5] = {9029373, 7591084, 14145495, 10319854, 16774341};
     for (int row = 1; row <= 5; ++row) {
@@ -93,7 +92,7 @@ TEST(HeroScreens, AHeroSwingsAndItsImpactLandsOnTheEnemy) {
     const fs::path png = out_dir() / "heroes_attack.png";
     ASSERT_TRUE(sc.d->save_png(png.string()));
     Shot s(png);
-    ASSERT_TRUE(s.s);
+    ASSERT_TRUE(s.ok());
 }
 
 TEST(HeroScreens, AClassPickerClosesUpInItsRow) {
@@ -118,7 +117,7 @@ TEST(HeroScreens, AClassPickerClosesUpInItsRow) {
     const fs::path png = out_dir() / "heroes_picker.png";
     ASSERT_TRUE(sc.d->save_png(png.string()));
     Shot s(png);
-    ASSERT_TRUE(s.s);
+    ASSERT_TRUE(s.ok());
 }
 
 TEST(HeroScreens, PassivesLineUpRightOfTheirHeroesInARun) {
@@ -152,7 +151,7 @@ TEST(HeroScreens, PassivesLineUpRightOfTheirHeroesInARun) {
     const fs::path png = out_dir() / "heroes_passives.png";
     ASSERT_TRUE(sc.d->save_png(png.string()));
     Shot s(png);
-    ASSERT_TRUE(s.s);
+    ASSERT_TRUE(s.ok());
 }
 
 // Every class's swing in its colour, each with its impact on an unseen target beside it; the
@@ -174,7 +173,7 @@ TEST(HeroScreens, EveryClassSwingsInItsColour) {
     const fs::path png = out_dir() / "heroes_effects.png";
     ASSERT_TRUE(sc.d->save_png(png.string()));
     Shot s(png);
-    ASSERT_TRUE(s.s);
+    ASSERT_TRUE(s.ok());
     for (int id = 0; id < hero_class_count; ++id) {
         const int cx = 90 + 182 * (id % 3) - 40, cy = 110 + 110 * (id / 3);
         EXPECT_GT(s.count(cx - 32, cy - 32, cx + 32, cy + 32, hero_class(id)->col, 40), 20) << id;
@@ -209,7 +208,7 @@ TEST(HeroScreens, TheJobChangeHallWithBothCardsOffered) {
     const fs::path png = out_dir() / "job_change_cards.png";
     ASSERT_TRUE(sc.d->save_png(png.string()));
     Shot s(png);
-    ASSERT_TRUE(s.s);
+    ASSERT_TRUE(s.ok());
 }
 
 // The town with the equipment chest waiting beside the shopkeeper, and the hall with the book chest
@@ -235,7 +234,7 @@ TEST(HeroScreens, TheTownsDiamondChests) {
     const fs::path hall = out_dir() / "hall_chest.png";
     ASSERT_TRUE(sc.d->save_png(hall.string()));
     Shot s(hall);
-    ASSERT_TRUE(s.s);
+    ASSERT_TRUE(s.ok());
 }
 
 }  // namespace

@@ -1,18 +1,12 @@
 // Loot as the player sees it: a room floor after kills, with coins and a gem on their way to the
 // counters and items lying with their seconds; and the open bag with stacks, a tooltip and a potion
 // cooling down. Rendered offscreen to PNGs left for a person to look at, probed by colour.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 
 #include "enemies/enemy_father.h"
-#include "engine/files.h"
-#include "engine/sdl/painter.h"
-#include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
 #include "heroes/hero_classes.h"
 #include "loot/bag.h"
@@ -28,8 +22,6 @@
 #include "tests/sdl_screens.h"
 #include "tests/sim.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using screens::Rgb;
@@ -37,26 +29,11 @@ using screens::Rgb;
 // The game room with a hero; `scene` sets the frame up, which is rendered to `file` and handed to
 // `look` as RGB pixels.
 void shoot(const char* file, const std::function<void(eng::World&)>& scene, const screens::Look& look) {
-    std::string err;
-    auto display = eng::sdl::Display::open_offscreen(err);
-    ASSERT_TRUE(display) << err;
-    const std::string dir = sim::temp_dir();
-    {
-        eng::Files files(dir);
-        eng::NullAudio audio;
-        eng::World w({&display->canvas(), &audio, &files}, 3);
-        ASSERT_TRUE(w.enter_room("game"));
-        w.destroy_all<first_game_father>();
-        if (auto* h = w.create<player_zhanshi>(10, 701)) h->date = 1;
-        w.tick(false);
-        scene(w);
-        w.tick(true);
-        screens::save_and_look(*display, w, file, look);
-    }
-    display.reset();
-    eng::sdl::close_painter_fonts();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    screens::GameRoom room({.seed = 3, .clear_empty_rows = false, .frames = 0});
+    ASSERT_TRUE(room.ok());
+    room.w->create<player_zhanshi>(10, 701)->date = 1;
+    room.run();
+    room.shoot(file, scene, look);
 }
 
 void tap(eng::World& w, double x, double y) {

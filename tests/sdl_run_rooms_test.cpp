@@ -2,15 +2,10 @@
 // forge, the shrine with its gift and label, the merchant's shelves with their prices, and the dungeon
 // gate with the five reward previews and a reward's tooltip; rendered offscreen to PNGs left for a
 // person to look at, with pixel probes where the occupants stand.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
-#include "engine/files.h"
-#include "engine/sdl/sdl_backend.h"
 #include "heroes/hero_classes.h"
 #include "heroes/party_rows.h"
 #include "loot/accessories.h"
@@ -30,33 +25,17 @@
 #include "tests/sdl_screens.h"
 #include "tests/sim.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using screens::Rgb;
 
 void shoot(const char* file, const std::function<void(eng::World&)>& scene, const screens::Look& look) {
-    std::string err;
-    auto display = eng::sdl::Display::open_offscreen(err);
-    ASSERT_TRUE(display) << err;
-    const std::string dir = sim::temp_dir();
-    eng::Files files(dir);
-    eng::NullAudio audio;
-    eng::World w({&display->canvas(), &audio, &files}, 3);
-    ASSERT_TRUE(w.enter_room("game"));
-    w.destroy_all<first_game_father>();
-    w.each<BG_move>([](BG_move& b) { b.x += 544; });
-    w.destroy_all<party_row_button>();  // rows with heroes have none
-    w.destroy_all<Player_icon_father>();
-    if (auto* h = w.create<player_zhanshi>(10, 701)) h->date = 1;
-    if (auto* h = w.create<player_fashi>(10, 765)) h->date = 2;
-    for (int i = 0; i < 3; ++i) w.tick(false);  // the hub fills the pool of the party now standing
-    scene(w);
-    w.tick(true);
-    screens::save_and_look(*display, w, file, look);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    screens::GameRoom room({.seed = 3, .areas = 1, .frames = 0});
+    ASSERT_TRUE(room.ok());
+    room.w->create<player_zhanshi>(10, 701)->date = 1;
+    room.w->create<player_fashi>(10, 765)->date = 2;
+    room.run(3);  // the hub fills the pool of the party now standing
+    room.shoot(file, scene, look);
 }
 
 // A key run of dungeon `n` whose party walks from the start room into `room`, right of it.

@@ -1,16 +1,11 @@
 // What the player sees of a key run: the dungeon gate with its keys, a cleared room with its doors and
 // the minimap open, and the defeat panel; rendered offscreen to PNGs left for a person to look at,
 // with pixel probes where the doors, the minimap and the panel stand.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "enemies/enemy_father.h"
-#include "engine/files.h"
-#include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
 #include "heroes/hero_classes.h"
 #include "runs/doors.h"
@@ -24,8 +19,6 @@
 #include "tests/sdl_screens.h"
 #include "tests/sim.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using screens::Rgb;
@@ -33,23 +26,11 @@ using screens::Rgb;
 // The game room at the dungeon gate with a hero; `scene` sets the frame up, which is rendered to `file`
 // and handed to `look` as RGB pixels.
 void shoot(const char* file, const std::function<void(eng::World&)>& scene, const screens::Look& look) {
-    std::string err;
-    auto display = eng::sdl::Display::open_offscreen(err);
-    ASSERT_TRUE(display) << err;
-    const std::string dir = sim::temp_dir();
-    eng::Files files(dir);
-    eng::NullAudio audio;
-    eng::World w({&display->canvas(), &audio, &files}, 3);
-    ASSERT_TRUE(w.enter_room("game"));
-    w.destroy_all<first_game_father>();
-    w.each<BG_move>([](BG_move& b) { b.x += 544; });
-    if (auto* h = w.create<player_zhanshi>(10, 701)) h->date = 1;
-    w.tick(false);
-    scene(w);
-    w.tick(true);
-    screens::save_and_look(*display, w, file, look);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    screens::GameRoom room({.seed = 3, .areas = 1, .clear_empty_rows = false, .frames = 0});
+    ASSERT_TRUE(room.ok());
+    room.w->create<player_zhanshi>(10, 701)->date = 1;
+    room.run();
+    room.shoot(file, scene, look);
 }
 
 void start_key(eng::World& w, int n) {

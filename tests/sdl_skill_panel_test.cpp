@@ -43,38 +43,13 @@ REGISTER_OBJECT(t_shot_hero)
 namespace {
 
 using screens::Rgb;
-using Shot = screens::RgbShot;
+using screens::Shot;
 
 const Rgb panel_blue{0, 104, 171};
 
-struct Scene {
-    std::unique_ptr<eng::sdl::Display> display;
-    eng::NullAudio audio;
-    std::string dir = sim::temp_dir();
-    eng::Files files{dir};
-    std::unique_ptr<eng::World> world;
-
-    Scene() {
-        std::string err;
-        display = eng::sdl::Display::open_offscreen(err);
-        EXPECT_TRUE(display) << err;
-        if (!display) return;
-        world = std::make_unique<eng::World>(eng::Services{&display->canvas(), &audio, &files}, 1);
-        EXPECT_TRUE(world->enter_room("game"));
-        world->tick();
-        world->deactivate<party_row_button>();
-        // The first-start tutorial would lie over the panel.
-        world->deactivate(*eng::Registry::get().find("first_game_father"));
-    }
-    ~Scene() {
-        world.reset();
-        display.reset();
-        eng::sdl::close_painter_fonts();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+struct Scene : screens::GameRoom {
     t_shot_hero* hero(int class_id, int row, double level) {
-        auto* h = world->create<t_shot_hero>(10, party_row_y(row));
+        auto* h = w->create<t_shot_hero>(10, party_row_y(row));
         h->player_number = class_id;
         h->player_style = class_id >= 5 ? 2 : 1;
         h->level = level;
@@ -84,20 +59,6 @@ struct Scene {
         else
             PLAYER_skill_ui_create(*h, r, r + 1, r + 2);
         return h;
-    }
-    void tap(double x, double y) {
-        world->pointer_press(x, y);
-        world->tick();
-        world->pointer_release(x, y);
-        world->tick();
-    }
-    fs::path render(const std::string& name) {
-        world->tick();
-        fs::path out = fs::path(FIVEROWS_TEST_OUT);
-        fs::create_directories(out);
-        out /= name;
-        EXPECT_TRUE(display->save_png(out.string()));
-        return out;
     }
 };
 
@@ -117,13 +78,13 @@ void expect_panel(const Shot& s, bool with_description) {
 
 TEST(SdlSkillPanel, AnAdvancedClassWithADescription) {
     Scene sc;
-    ASSERT_TRUE(sc.world);
+    ASSERT_TRUE(sc.w);
     auto* h = sc.hero(11, 1, 12);
     h->skill_1_level = 3, h->skill_2_level = 1, h->skill_3_level = 2, h->skill_4_level = 5;
-    sc.world->tick();
+    sc.w->tick();
     sc.tap(h->x + 30, h->y + 30);
-    ASSERT_TRUE(skill_panel_open(*sc.world));
-    const auto* e = static_cast<const eng::Instance*>(h->skill_4.get(*sc.world));
+    ASSERT_TRUE(skill_panel_open(*sc.w));
+    const auto* e = static_cast<const eng::Instance*>(h->skill_4.get(*sc.w));
     ASSERT_NE(e, nullptr);
     sc.tap(e->x, e->y);
     Shot s(sc.render("skill_panel_advanced.png"));
@@ -133,16 +94,16 @@ TEST(SdlSkillPanel, AnAdvancedClassWithADescription) {
 
 TEST(SdlSkillPanel, ABaseClass) {
     Scene sc;
-    ASSERT_TRUE(sc.world);
+    ASSERT_TRUE(sc.w);
     auto* h = sc.hero(0, 2, 3);
     h->skill_1_level = 1;
-    sc.world->tick();
+    sc.w->tick();
     sc.tap(h->x + 30, h->y + 30);
-    ASSERT_TRUE(skill_panel_open(*sc.world));
+    ASSERT_TRUE(skill_panel_open(*sc.w));
     Shot plain(sc.render("skill_panel_base.png"));
     ASSERT_TRUE(plain.ok());
     expect_panel(plain, false);
-    const auto* e = static_cast<const eng::Instance*>(h->skill_2.get(*sc.world));
+    const auto* e = static_cast<const eng::Instance*>(h->skill_2.get(*sc.w));
     ASSERT_NE(e, nullptr);
     sc.tap(e->x, e->y);
     Shot chosen(sc.render("skill_panel_base_chosen.png"));

@@ -42,7 +42,6 @@ public:
 REGISTER_OBJECT(skill_shot_enemy)
 
 struct Scene : screens::GameRoom {
-    Scene() : GameRoom("skills") {}
     // Five heroes with skill 1 at 3, their buttons beside them.
     void party(const int (&classes)[5]) {
         for (int row = 1; row <= 5; ++row) {
@@ -90,7 +89,7 @@ TEST(SkillScreens, AFightWithButtonsCoolingDownAChannelAndBats) {
     const fs::path png = out_dir() / "skills_fight.png";
     ASSERT_TRUE(sc.d->save_png(png.string()));
     Shot s(png);
-    ASSERT_TRUE(s.s);
+    ASSERT_TRUE(s.ok());
     // The bar, coloured from red towards orange by its fill, fills its left part and not its right end.
     const double fill = sc.button<leidian_skill>()->skill_start / 100;
     const int col = eng::make_color_rgb(255, static_cast<int>(160 * fill), static_cast<int>(64 * fill));
@@ -110,7 +109,7 @@ TEST(SkillScreens, TheHubRowsWithTheirFaintButtons) {
     const fs::path png = out_dir() / "skills_hub_rows.png";
     ASSERT_TRUE(sc.d->save_png(png.string()));
     Shot s(png);
-    ASSERT_TRUE(s.s);
+    ASSERT_TRUE(s.ok());
 }
 
 TEST(SkillScreens, AFullPartysPassiveIconsAndCountersInTheirRows) {
@@ -133,7 +132,7 @@ TEST(SkillScreens, AFullPartysPassiveIconsAndCountersInTheirRows) {
     const fs::path png = out_dir() / "skills_passives.png";
     ASSERT_TRUE(sc.d->save_png(png.string()));
     Shot s(png);
-    ASSERT_TRUE(s.s);
+    ASSERT_TRUE(s.ok());
     // Green counters stand over some icons.
     int green = 0;
     sc.w->each<Player_father_skill_beidong>([&](Player_father_skill_beidong& p) {

@@ -1,15 +1,9 @@
 // The town shop with its prices and a tip, the camp chest counting down and ready, and a boss box
 // glowing: rendered offscreen to PNGs left for a person to look at, probed by colour.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
-#include "engine/files.h"
-#include "engine/sdl/painter.h"
-#include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
 #include "loot/camp_chest.h"
 #include "loot/shop.h"
@@ -19,8 +13,6 @@
 #include "tests/sdl_screens.h"
 #include "tests/sim.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using screens::Rgb;
@@ -29,31 +21,13 @@ using screens::Rgb;
 // to `file` and handed to `look` as RGB pixels.
 void shoot(const char* file, int areas, const std::function<void(eng::World&)>& scene,
            const screens::Look& look) {
-    std::string err;
-    auto display = eng::sdl::Display::open_offscreen(err);
-    ASSERT_TRUE(display) << err;
-    const std::string dir = sim::temp_dir();
-    {
-        eng::Files files(dir);
-        eng::NullAudio audio;
-        eng::World w({&display->canvas(), &audio, &files}, 3);
-        ASSERT_TRUE(w.enter_room("game"));
-        w.tick(false);
-        w.destroy_all<first_game_father>();
-        w.each<BG_move>([&](BG_move& b) { b.x += 544 * areas; });
-        w.tick(false);
-        scene(w);
-        w.tick(true);
-        screens::save_and_look(*display, w, file, look);
-    }
-    display.reset();
-    eng::sdl::close_painter_fonts();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    screens::GameRoom room({.seed = 3, .areas = areas, .clear_empty_rows = false, .frames = 2});
+    ASSERT_TRUE(room.ok());
+    room.shoot(file, scene, look);
 }
 
 // White text pixels in a box.
-int whites(const std::function<Rgb(int, int)>& px, int x1, int y1, int x2, int y2) {
+int whites(const screens::Shot& px, int x1, int y1, int x2, int y2) {
     int n = 0;
     for (int y = y1; y < y2; ++y)
         for (int x = x1; x < x2; ++x) {
