@@ -317,7 +317,7 @@ TEST(SdlAccessories, WornOnTheSlotWithBuffIconsAndALightningProc) {
     tick(25);
     ASSERT_EQ(gl.zhandou_restart, 1);
     auto* foe = sc.world->create<t_equip_foe>(272, 420);
-    gl.target_enemy = eng::InstanceRef(foe);
+    gl.target_enemy = foe;
     auto* slot = sc.world->first<O_ui_shipin>();
     auto wear = [&](const eng::ObjectType& kind) {
         sc.world->destroy_all<SHIPIN_father>();
