@@ -1,10 +1,12 @@
 // The skill table, the skill panel with its entries and descriptions, and the skill points buttons.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/headless.h"
 #include "engine/sprites.h"
 #include "heroes/class_table.h"
 #include "heroes/hero_classes.h"
@@ -347,6 +349,34 @@ TEST(SkillPanel, ATapOnAnotherHeroSwitchesIt) {
     s.gl().player_zhuanzhi = 2;
     s.run(3);
     EXPECT_EQ(s.gl().player_zhuanzhi, 2) << "an advanced class leaves the line alone";
+}
+
+// The panel, its entries and the selection name their hero and entry in the dump by id, as the
+// plain references did.
+TEST(SkillPanel, TheDumpNamesTheShownHeroAndTheChosenEntryByTheirIds) {
+    Panel s;
+    auto* warrior = s.hero(0, 1);
+    s.run(1);
+    s.tap_hero(*warrior);
+    s.tap(*s.entry(*warrior, 2));
+    const auto j = nlohmann::json::parse(eng::dump_json(s.world));
+    const double hero = static_cast<double>(warrior->id());
+    EXPECT_EQ(j["globals"]["player_choice"], hero);
+    EXPECT_EQ(j["globals"]["player_ui_skill_choice"], static_cast<double>(s.entry(*warrior, 2)->id()));
+    int panels = 0, entries = 0;
+    for (const auto& i : j["instances"]) {
+        const std::string obj = i["obj"];
+        if (obj == "PLAYER_UI_MAIN") {
+            EXPECT_EQ(i["fields"]["shown_hero"], hero);
+            ++panels;
+        }
+        if (obj.starts_with("zhanshi_skill_")) {
+            EXPECT_EQ(i["fields"]["father"], hero) << obj;
+            ++entries;
+        }
+    }
+    EXPECT_EQ(panels, 1);
+    EXPECT_EQ(entries, 3);
 }
 
 TEST(SkillPanel, TapsOnItsImageOrOnHeroesKeepItOpenAndOthersCloseIt) {
