@@ -38,7 +38,7 @@ void guihun_zhiliao_effect::create() {
     target_ins = g().target_enemy;
     sound_play(w, "item_huifu");
     depth = -1;
-    auto* t = dynamic_cast<enemy_father*>(target_ins.get(w));
+    auto* t = target_ins.get(w);
     if (!t || t->enemy_number < 0) return;
     const double heal = t->max_hp * (t->enemy_number > 0 ? 0.05 : 0.01);
     t->hp += heal;

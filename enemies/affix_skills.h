@@ -3,6 +3,8 @@
 // explosion, the blue soul and the inspire effect.
 #include "enemies/enemy_father.h"
 
+class enemy_xiaoguai_father;
+
 // Tough and brutal: raise the stat multipliers before the stats are computed.
 void enemyskill_qiangren(enemy_father& self);
 void enemyskill_canbao(enemy_father& self);
@@ -12,7 +14,7 @@ void enemyskill_canbao(enemy_father& self);
 class guihun_zhiliao_effect : public eng::Instance {
     OBJECT(guihun_zhiliao_effect, eng::Instance)
 public:
-    eng::InstanceRef target_ins;
+    eng::Ref<enemy_father> target_ins;
     FIELDS(target_ins)
     void create() override;
     void step() override;
@@ -46,7 +48,7 @@ public:
 class jili_effect : public eng::Instance {
     OBJECT(jili_effect, eng::Instance)
 public:
-    eng::InstanceRef target_ins;
+    eng::Ref<enemy_xiaoguai_father> target_ins;
     FIELDS(target_ins)
     void create() override;
     void step() override;

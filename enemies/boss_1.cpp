@@ -154,7 +154,7 @@ void O_bg1_4::animation_end() {
         w.each<enemy_father>([&](enemy_father& e) { all.push_back(&e); });
         if (all.empty()) return;
         enemy_father* e = all[static_cast<size_t>(w.rng().irandom(0, static_cast<int64_t>(all.size()) - 1))];
-        if (auto* c = dynamic_cast<enemy_xiaoguai_father*>(e)) c->atk_buff_timer = 300;
+        if (auto* c = eng::as<enemy_xiaoguai_father>(e)) c->atk_buff_timer = 300;
         return;
     }
     if (auto* boss = w.first<BOSS_FATHER>()) {
@@ -164,7 +164,7 @@ void O_bg1_4::animation_end() {
         if (auto* t = w.create<jiaxue_text>(boss->x, boss->y)) t->jiaxuetext = amount;
         return;
     }
-    if (auto* t = dynamic_cast<enemy_father*>(g().target_enemy.get(w))) {
+    if (auto* t = g().target_enemy.get(w)) {
         const double amount = t->max_hp * 0.2;
         t->hp += amount;
         w.create<O_bg1_4_effect>(t->x, t->y);

@@ -48,7 +48,7 @@ public:
 class O_bg1_4_effect : public eng::Instance {
     OBJECT(O_bg1_4_effect, eng::Instance)
 public:
-    eng::InstanceRef target;
+    eng::Ref<enemy_father> target;
     FIELDS(target)
     void create() override;
     void step() override;

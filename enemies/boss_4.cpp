@@ -353,7 +353,7 @@ void guihun_attack_effect1::animation_end() {
 
 void boss_4_detonation::begin_step() {
     eng::World& w = world();
-    auto* m = dynamic_cast<enemy_xiaoguai_father*>(target.get(w));
+    auto* m = target.get(w);
     // The marked monster removes itself in this frame's step with its hit points above 0, so no death
     // skill of its own runs: its explosion is left here. A boss falling in this frame zeroes every
     // monster first, and the monster then dies killed, exploding by its own mark.

@@ -6,6 +6,8 @@
 #include "enemies/boss_father.h"
 #include "enemies/boss_room.h"
 
+class enemy_xiaoguai_father;
+
 class enemy_4_boss : public BOSS_FATHER {
     OBJECT(enemy_4_boss, BOSS_FATHER)
 public:
@@ -100,6 +102,6 @@ class guihun_attack_effect2 : public guihun_attack_effect1 {
 class boss_4_detonation : public eng::Instance {
     OBJECT(boss_4_detonation, eng::Instance)
 public:
-    eng::InstanceRef target;
+    eng::Ref<enemy_xiaoguai_father> target;
     void begin_step() override;
 };

@@ -299,7 +299,7 @@ void enemy_5_boss::destroy() {
             const ObjectTable& table = gl.enemy_table(gl.enemy_group);
             auto it = table.find(static_cast<int>(w.rng().irandom(6, 8)));
             if (it != table.end() && it->second)
-                if (auto* m = dynamic_cast<enemy_xiaoguai_father*>(w.create(*it->second, x, y)))
+                if (auto* m = eng::as<enemy_xiaoguai_father>(w.create(*it->second, x, y)))
                     m->been_zhaohuan = 1;
         }
     }

@@ -445,7 +445,7 @@ void O_bg3_zhiliao_effect::step() {
 
 void O_bg3_zhiliao_effect::collision(eng::Instance& other) {
     if (can_follow != 1) return;
-    target_ins = &other;
+    target_ins = &eng::as<enemy_father>(other);
     can_follow = 0;
 }
 

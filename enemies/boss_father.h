@@ -150,7 +150,7 @@ class boss_kuangbao2 : public boss_kuangbao1 {
 class O_bg3_zhiliao_effect : public eng::Instance {
     OBJECT(O_bg3_zhiliao_effect, eng::Instance)
 public:
-    eng::InstanceRef target_ins;
+    eng::Ref<enemy_father> target_ins;
     double can_follow = 1;
     FIELDS(target_ins, can_follow)
     void create() override;

@@ -38,7 +38,7 @@ void O_debuff_xuanyun::step() {
 }
 
 void O_debuff_xuanyun::collision(eng::Instance& other) {
-    static_cast<Player_father&>(other).player_debuff_xuanyun = 1;
+    eng::as<Player_father>(other).player_debuff_xuanyun = 1;
 }
 
 // The first stun to end frees its hero; one still touching it stuns it again on its next contact.
@@ -134,7 +134,7 @@ void O_buff_jinhua::animation_end() {
     const double ex = x, ey = y, grade = jy;
     w.destroy(this);
     if (it == table.end()) return;
-    if (auto* m = dynamic_cast<enemy_xiaoguai_father*>(w.create(*it->second, ex, ey))) {
+    if (auto* m = eng::as<enemy_xiaoguai_father>(w.create(*it->second, ex, ey))) {
         m->canskill_jinhua = 0;
         m->jy = grade;
     }

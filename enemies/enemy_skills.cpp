@@ -90,7 +90,7 @@ void enemyskill_fenlie(enemy_xiaoguai_father& self) {
     const eng::ObjectType* m = one_tier_down(self);
     if (!m) return;
     for (int i = 0; i < 2; ++i) {
-        auto* c = dynamic_cast<enemy_xiaoguai_father*>(w.create(*m, self.x, self.y));
+        auto* c = eng::as<enemy_xiaoguai_father>(w.create(*m, self.x, self.y));
         if (!c) continue;
         c->been_zhaohuan = 1;
         c->hp *= 0.3;

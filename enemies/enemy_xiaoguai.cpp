@@ -478,7 +478,7 @@ void enemy_ui_hpatk(enemy_xiaoguai_father& self, double a, double b) {
     UI_hp_bar_2(self, self.hp, self.max_hp, x - 2 * a + 4, y + 1.6 * b + 3, x + 2 * a - 4, y + 1.6 * b + 5,
                 empty, full);
 
-    if (gl.target_enemy.id != self.id()) return;
+    if (gl.target_enemy.id() != self.id()) return;
     eng::TextStyle st;
     st.font = gl.num;
     st.xscale = st.yscale = 0.7;

@@ -50,7 +50,7 @@ void enemy_spawneffect_zhaohuan::create() {
 }
 
 void enemy_spawneffect_zhaohuan::animation_end() {
-    if (auto* m = dynamic_cast<enemy_xiaoguai_father*>(bring_in())) m->been_zhaohuan = 1;
+    if (auto* m = eng::as<enemy_xiaoguai_father>(bring_in())) m->been_zhaohuan = 1;
 }
 
 void enemy_spawneffect_lianji::create() {
@@ -61,7 +61,7 @@ void enemy_spawneffect_lianji::create() {
 
 void enemy_spawneffect_lianji::animation_end() {
     eng::World& w = world();
-    if (auto* m = dynamic_cast<enemy_xiaoguai_father*>(bring_in())) m->level = g().enemy_level_lianji;
+    if (auto* m = eng::as<enemy_xiaoguai_father>(bring_in())) m->level = g().enemy_level_lianji;
     w.activate<enemy_father>();
 }
 

@@ -28,7 +28,7 @@ bool is_sprite(const Player_father& h, const char* name) {
 // The second target counts only while it is a live enemy and another one is alive beside it.
 const enemy_father* second_target(eng::World& w) {
     if (w.count<enemy_father>() < 2) return nullptr;
-    return eng::Ref<enemy_father>(w.g().target_enemy_2).get(w);
+    return w.g().target_enemy_2.get(w);
 }
 
 void strike(Player_father& self, const eng::Instance& target) {
@@ -64,7 +64,7 @@ void PLAYER_hit_timer(Player_father& self, double speed, const eng::ObjectType* 
 
 void C_Player_attack_att(Player_father& self) {
     eng::World& w = self.world();
-    if (const eng::Instance* t = eng::Ref<enemy_father>(w.g().target_enemy).get(w)) strike(self, *t);
+    if (const eng::Instance* t = w.g().target_enemy.get(w)) strike(self, *t);
 }
 
 void C_Player_attack_att_fur(Player_father& self) {

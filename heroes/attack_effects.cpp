@@ -111,8 +111,8 @@ void C_Player_effect_att(Player_father_attack_effect& self, int class_col, const
     const eng::Instance* t = g.target_enemy.get(w);
     if (!t) return;
     w.create(impact, t->x, t->y);
-    const Player_father* hero = eng::Ref<Player_father>(self.father).get(w);
-    const eng::Instance* t2 = eng::Ref<enemy_father>(g.target_enemy_2).get(w);
+    const Player_father* hero = self.father.get(w);
+    const eng::Instance* t2 = g.target_enemy_2.get(w);
     if (hero && hero->target_number == 1 && w.count<enemy_father>() >= 2 && t2)
         w.create(impact, t2->x, t2->y);
 }

@@ -5,12 +5,14 @@
 #include "engine/instance.h"
 #include "heroes/class_table.h"
 
+class Player_father;
+
 // The swing of one class: tinted in the class colour, it grows and fades over 50 frames, and puts
 // its class's impact on the target (and the second target) as it appears.
 class Player_father_attack_effect : public eng::Instance {
     OBJECT(Player_father_attack_effect, eng::Instance)
 public:
-    eng::InstanceRef father;  // the hero that swung
+    eng::Ref<Player_father> father;  // the hero that swung
     double image_scalse = 1;
     FIELDS(father, image_scalse)
     void create() override;

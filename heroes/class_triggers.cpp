@@ -71,7 +71,7 @@ struct Triggers {
     // On while the party's target is at or below 30 % of its hit points.
     template <class T>
     void low_target(double dx, double dy) {
-        const enemy_father* t = eng::Ref<enemy_father>(g.target_enemy).get(w);
+        const enemy_father* t = g.target_enemy.get(w);
         if (!t) return;
         const double share = t->max_hp != 0 ? t->hp / t->max_hp : 0;
         if (share <= 0.3 && h.skill_3_level > 0 && h.skill_3_open == 1) {

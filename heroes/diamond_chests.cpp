@@ -69,9 +69,8 @@ void O_chest_zhuanzhi2::prize() {
     auto it = gl.equip_list.find(static_cast<int>(r.irandom(0, 4)));
     if (it == gl.equip_list.end() || !it->second) return;
     const double ex = x + r.random_range(-20, 20), ey = y + r.random_range(-20, 20);
-    eng::Instance* made = w.create(*it->second, ex, ey);
-    if (!made || !made->is_a<O_equip_father>()) return;
-    auto* e = static_cast<O_equip_father*>(made);
+    auto* e = eng::as<O_equip_father>(w.create(*it->second, ex, ey));
+    if (!e) return;
     e->equip_nandu = 2;
     e->level = gl.enemy_level + static_cast<double>(r.irandom(5, 10));
     e->hp_chance = r.random_range(1.2, 1.3);

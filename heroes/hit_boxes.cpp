@@ -38,7 +38,7 @@ void player_damage_box::create() {
 }
 
 void player_damage_box::collision(eng::Instance& other) {
-    auto& e = static_cast<enemy_father&>(other);
+    auto& e = eng::as<enemy_father>(other);
     eng::World& w = world();
     Globals& gl = g();
     double d = damage;
@@ -74,7 +74,7 @@ void player_critical_damage_box::show_number(double value) {
 }
 
 void player_jiansu_box::collision(eng::Instance& other) {
-    auto& e = static_cast<enemy_father&>(other);
+    auto& e = eng::as<enemy_father>(other);
     if (e.debuff_jiansu_timer <= 0 && S_critical(world(), debuff_chance)) {
         world().create<de_buff_jiansu>(x, y);
         e.debuff_jiansu = 1;
@@ -85,7 +85,7 @@ void player_jiansu_box::collision(eng::Instance& other) {
 }
 
 void player_poison_box::collision(eng::Instance& other) {
-    auto& e = static_cast<enemy_father&>(other);
+    auto& e = eng::as<enemy_father>(other);
     if (S_critical(world(), debuff_chance)) {
         world().create<de_buff_poison>(x, y);
         if (e.debuff_poison_timer > 0) {

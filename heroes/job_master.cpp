@@ -133,7 +133,7 @@ void PLAYER_UI_zhuanzhi::create() {
 void PLAYER_UI_zhuanzhi::step() {
     BG_move::step();
     eng::World& w = world();
-    const Player_father* hero = eng::Ref<Player_father>(g().player_choice).get(w);
+    const Player_father* hero = g().player_choice.get(w);
     if (!w.exists<Player_father>() || !hero) return;
     if (hero->can_zhuanzhi == 1)
         image_index = contains_point(w.input().x, w.input().y) ? 2 : 1;
@@ -154,7 +154,7 @@ void PLAYER_UI_zhuanzhi::draw() {
 void PLAYER_UI_zhuanzhi::tap() {
     eng::World& w = world();
     Globals& gl = g();
-    Player_father* hero = eng::Ref<Player_father>(gl.player_choice).get(w);
+    Player_father* hero = gl.player_choice.get(w);
     const bool may = hero && w.exists<Player_father>() && !w.exists<Player_icon_father>() &&
                      hero->can_zhuanzhi == 1 && !w.exists<first_game_5>() && w.exists<O_equip_zhuanzhi>();
     // The line is the hero's own, whatever the skill panel last showed.
@@ -171,9 +171,7 @@ void PLAYER_UI_zhuanzhi::tap() {
             if (unlocked(advanced, rec)) continue;
             auto it = icons.find(advanced);
             if (it == icons.end() || !it->second) continue;
-            eng::Instance* made = w.create(*it->second, hx + 50 * k, hy);
-            if (made && made->is_a<Player_icon_father>()) {
-                auto* card = static_cast<Player_icon_father*>(made);
+            if (auto* card = eng::as<Player_icon_father>(w.create(*it->second, hx + 50 * k, hy))) {
                 card->date = hero->date;
                 card->from_job_change = true;
             }
@@ -188,7 +186,7 @@ void PLAYER_UI_zhuanzhi::tap() {
         w.create<shop_effect>(x, y + 20);
         skill_panel_close(w);
     }
-    const Player_father* now = eng::Ref<Player_father>(gl.player_choice).get(w);
+    const Player_father* now = gl.player_choice.get(w);
     if (!now)
         UI_tishikuang(*this, "请点击您的职业角色");
     else if (now->can_zhuanzhi == 0)

@@ -83,9 +83,8 @@ void lay_card(eng::World& w, const ObjectTable& icons, const RecordMap& rec, int
               double date) {
     auto it = icons.find(class_id);
     if (it == icons.end() || !it->second) return;
-    eng::Instance* made = w.create(*it->second, x, y);
-    if (!made || !made->is_a<Player_icon_father>()) return;
-    auto* card = static_cast<Player_icon_father*>(made);
+    auto* card = eng::as<Player_icon_father>(w.create(*it->second, x, y));
+    if (!card) return;
     card->skill_1_level = PLAYER_level_read(class_id, rec_skill_1, rec);
     card->skill_2_level = PLAYER_level_read(class_id, rec_skill_2, rec);
     card->skill_3_level = PLAYER_level_read(class_id, rec_skill_3, rec);
@@ -199,8 +198,7 @@ void Player_icon_father::draw() {
 
 void UI_player_icon_player_create(Player_icon_father& card, const eng::ObjectType* ins) {
     if (!ins) return;
-    eng::Instance* made = card.world().create(*ins, card.x + 100, card.y);
-    auto* hero = made && made->is_a<Player_father>() ? static_cast<Player_father*>(made) : nullptr;
+    auto* hero = eng::as<Player_father>(card.world().create(*ins, card.x + 100, card.y));
     if (!hero) return;
     hero->skill_1_level = card.skill_1_level;
     hero->skill_2_level = card.skill_2_level;
@@ -234,7 +232,7 @@ void player_choice_2::step() {
     // The hero standing there becomes the owner; where none stands right there, the button keeps
     // the hero it was made for rather than losing it.
     if (Player_father* h = w.instance_position<Player_father>(x - 220, y)) father = h;
-    const Player_father* owner = eng::Ref<Player_father>(father).get(w);
+    const Player_father* owner = father.get(w);
     if (owner) x = owner->x + 220;
     hspeed = 0;
 }
@@ -259,7 +257,7 @@ void player_choice_2::released() {
     eng::World& w = world();
     if (g().zhandou_restart != 0 || !may_press()) return;
     image_index = 0;
-    Player_father* owner = eng::Ref<Player_father>(father).get(w);
+    Player_father* owner = father.get(w);
     w.destroy(this);
     if (owner) {
         owner->can_save = 1;

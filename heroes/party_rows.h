@@ -6,6 +6,8 @@
 #include "engine/world.h"
 #include "heroes/class_table.h"
 
+class Player_father;
+
 // Party row N (1..5) stands at this y; rows are 64 apart.
 double party_row_y(int row);
 
@@ -113,7 +115,7 @@ void lay_out_picker_after_send_back(eng::World& w, double y, const RecordMap& re
 class player_choice_2 : public eng::Instance {
     OBJECT(player_choice_2, eng::Instance)
 public:
-    eng::InstanceRef father;  // its hero
+    eng::Ref<Player_father> father;  // its hero
     FIELDS(father)
     void create() override;
     void step() override;

@@ -192,7 +192,8 @@ void Player_father::step() {
 void Player_father::in_the_row() {
     eng::World& w = world();
     Player_father_skill_zhudong* there = w.instance_position<Player_father_skill_zhudong>(x + 220, y);
-    if (speed == 0 && skill_1_level >= 1 && !there && skill) skill_button_ = w.create(*skill, x + 220, y);
+    if (speed == 0 && skill_1_level >= 1 && !there && skill)
+        skill_button_ = eng::as<Player_father_skill_zhudong>(w.create(*skill, x + 220, y));
     if (skill_1_level < 1 && there) w.destroy(there);
 }
 
@@ -204,7 +205,7 @@ void Player_father::destroy() {
     eng::World& w = world();
     // Whatever takes the hero away, its button and its panel entries go with it: left behind, they
     // would serve the hero of the next row.
-    w.destroy(skill_button_);
+    w.destroy(skill_button_.ref());
     PLAYER_skill_ui_destroy(*this);
     if (can_save == 1) {
         const PLAYER_UI_zhuanzhi* change = w.first<PLAYER_UI_zhuanzhi>();

@@ -9,6 +9,8 @@
 #include "engine/tables.h"
 #include "engine/world.h"
 #include "heroes/class_table.h"
+class Player_father_skill_ui;
+class Player_father_skill_zhudong;
 
 class Player_father : public eng::Instance {
     OBJECT(Player_father, eng::Instance)
@@ -46,11 +48,11 @@ public:
     // In the party row.
     double can_zhuanzhi = 0, can_save = 0, can_ui = 1;
     // Links.
-    const eng::ObjectType* player_effect = nullptr;       // the class's swing effect
-    const eng::ObjectType* skill = nullptr;               // the class's active skill button
-    eng::InstanceRef skill_1, skill_2, skill_3, skill_4;  // the hero's skill panel entries
-    ObjectTable* player_list = nullptr;                   // the row's class icon table
-    RecordMap* player_value = nullptr;                    // the row's hero record map
+    const eng::ObjectType* player_effect = nullptr;                       // the class's swing effect
+    const eng::ObjectType* skill = nullptr;                               // the class's active skill button
+    eng::Ref<Player_father_skill_ui> skill_1, skill_2, skill_3, skill_4;  // the hero's skill panel entries
+    ObjectTable* player_list = nullptr;                                   // the row's class icon table
+    RecordMap* player_value = nullptr;                                    // the row's hero record map
 
     void fields(eng::FieldVisitor& v_) override {
         Parent::fields(v_);
@@ -87,7 +89,7 @@ private:
     void final_stats();
     void publish();
     void in_the_row();
-    eng::InstanceRef skill_button_;  // the active skill button it put beside itself
+    eng::Ref<Player_father_skill_zhudong> skill_button_;  // the active skill button it put beside itself
 };
 
 // "1.10" for 1.1, "2" for 2: two decimals unless whole.

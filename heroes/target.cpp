@@ -23,7 +23,7 @@ void UI_enemy_target(eng::World& w) {
 void UI_enemy_target_tap(eng::Instance& tapped) {
     eng::World& w = tapped.world();
     Globals& g = w.g();
-    g.target_enemy = &tapped;
+    g.target_enemy = &eng::as<enemy_father>(tapped);
     if (w.count<enemy_father>() >= 2) g.target_enemy_2 = w.furthest<enemy_father>(tapped.x, tapped.y);
 }
 

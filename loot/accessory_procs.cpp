@@ -37,7 +37,7 @@ void shipin_attack(Player_father& hero) {
     } else if (gl.shandian == 1) {
         if (!S_critical_shipin(w, gl.shipin_jilv)) return;
         // A target gone by now takes no strike: no effect, no box.
-        const enemy_father* target = eng::Ref<enemy_father>(gl.target_enemy).get(w);
+        const enemy_father* target = gl.target_enemy.get(w);
         if (!target) return;
         w.create<leidianfashi_hit_effect2>(target->x, target->y);
         const int col = eng::to_whole(hero.col);

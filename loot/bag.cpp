@@ -31,30 +31,28 @@ void each_bag_thing(eng::World& w, F&& fn) {
 
 // The thing in the player's hand is never pulled, and its home cell is kept for it.
 bool in_hand(eng::World& w, const eng::Instance& i) {
-    if (i.is_a<O_equip_father>()) return static_cast<const O_equip_father&>(i).held();
-    if (i.is_a<SHIPIN_father>()) return static_cast<const SHIPIN_father&>(i).held();
-    if (i.is_a<item_father>()) return static_cast<const item_father&>(i).held();
+    if (const auto* e = eng::as<O_equip_father>(&i)) return e->held();
+    if (const auto* s = eng::as<SHIPIN_father>(&i)) return s->held();
+    if (const auto* t = eng::as<item_father>(&i)) return t->held();
     return w.input().dragging && w.g().target_sales.id == i.id();
 }
 
 // Loose equipment below the map is out of sight and out of reach.
 bool out_of_reach(const eng::Instance& i) {
-    return i.is_a<O_equip_father>() && static_cast<const O_equip_father&>(i).hidden_low();
+    const auto* e = eng::as<O_equip_father>(&i);
+    return e && e->hidden_low();
 }
 }  // namespace
 
 O_ui_bag* first_free_cell(eng::World& w) {
     std::vector<std::pair<double, double>> kept;
     auto keep = [&](eng::Instance& i) {
-        if (i.is_a<O_equip_father>() && static_cast<O_equip_father&>(i).held()) {
-            auto& e = static_cast<O_equip_father&>(i);
-            kept.emplace_back(e.save_x, e.save_y);
-        } else if (i.is_a<SHIPIN_father>() && static_cast<SHIPIN_father&>(i).held()) {
-            auto& s = static_cast<SHIPIN_father&>(i);
-            kept.emplace_back(s.save_x, s.save_y);
-        } else if (i.is_a<item_father>() && static_cast<item_father&>(i).held()) {
-            auto& s = static_cast<item_father&>(i);
-            kept.emplace_back(s.save_x, s.save_y);
+        if (const auto* e = eng::as<O_equip_father>(&i); e && e->held()) {
+            kept.emplace_back(e->save_x, e->save_y);
+        } else if (const auto* s = eng::as<SHIPIN_father>(&i); s && s->held()) {
+            kept.emplace_back(s->save_x, s->save_y);
+        } else if (const auto* t = eng::as<item_father>(&i); t && t->held()) {
+            kept.emplace_back(t->save_x, t->save_y);
         }
     };
     w.each<O_equip_father>(keep);
@@ -263,7 +261,7 @@ void O_ui_bag::step() {
     if (on_centre && can_bag == 1) {
         sound_play(*this, "bag");
         can_bag = 0;
-        if (on_centre->is_a<O_equip_father>()) static_cast<O_equip_father*>(on_centre)->player_number = 0;
+        if (auto* e = eng::as<O_equip_father>(on_centre)) e->player_number = 0;
     }
 }
 
@@ -297,11 +295,9 @@ void O_ui_salses::end_step() {
     Globals& gl = g();
     eng::Instance* thing = bag_thing_at(w, x, y);
     double price = -1;
-    if (thing && thing->is_a<O_equip_father>())
-        price = sale_price(static_cast<O_equip_father*>(thing)->value);
-    if (thing && thing->is_a<SHIPIN_father>()) price = sale_price(static_cast<SHIPIN_father*>(thing)->value);
-    if (thing && thing->is_a<item_father>()) {
-        const auto* item = static_cast<item_father*>(thing);
+    if (const auto* e = eng::as<O_equip_father>(thing)) price = sale_price(e->value);
+    if (const auto* s = eng::as<SHIPIN_father>(thing)) price = sale_price(s->value);
+    if (const auto* item = eng::as<item_father>(thing)) {
         price = std::ceil(item->value / 10 * item->num);
     }
     if (price >= 0) {

@@ -42,8 +42,7 @@ O_equip_father* equipment_of(eng::World& w, int kind, double x, double y) {
     const ObjectTable& kinds = w.g().equip_list;
     auto it = kinds.find(kind);
     if (it == kinds.end() || !it->second) return nullptr;
-    eng::Instance* made = w.create(*it->second, x, y);
-    return made && made->is_a<O_equip_father>() ? static_cast<O_equip_father*>(made) : nullptr;
+    return eng::as<O_equip_father>(w.create(*it->second, x, y));
 }
 
 void treasure(eng::Instance& self, double zhuanzhi_num, const Treasure& t) {

@@ -96,7 +96,7 @@ const eng::Instance* ui_coin::counter() const {
 
 void ui_coin::collision(eng::Instance& other) {
     if (!alive()) return;
-    auto& c = static_cast<O_ui_money&>(other);
+    auto& c = eng::as<O_ui_money>(other);
     g().money += money;
     if (c.image_scalse < 6) c.image_scalse += 5;
     world().destroy(this);
@@ -120,7 +120,7 @@ const eng::Instance* O_i_blue::counter() const {
 
 void O_i_blue::collision(eng::Instance& other) {
     if (!alive()) return;
-    auto& c = static_cast<O_ui_blue&>(other);
+    auto& c = eng::as<O_ui_blue>(other);
     g().blue += money;
     if (c.image_scalse < 2) c.image_scalse += 0.5;
     world().destroy(this);

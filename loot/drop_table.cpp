@@ -67,9 +67,9 @@ void enemy_drop_by_roll(eng::World& w, double x, double y, double roll) {
             auto kind = kinds.find(static_cast<int>(r.irandom(0, 4)));
             if (kind == kinds.end() || !kind->second) return;
             const double ex = near(x), ey = near(y);
-            eng::Instance* made = w.create(*kind->second, ex, ey);
-            if (!made || !made->is_a<O_equip_father>()) return;
-            auto& e = static_cast<O_equip_father&>(*made);
+            auto* made = eng::as<O_equip_father>(w.create(*kind->second, ex, ey));
+            if (!made) return;
+            auto& e = *made;
             // The piece holds its level at 100 itself.
             e.level = w.g().enemy_level + static_cast<double>(r.irandom(band->a, band->b));
             e.equip_nandu = band->tier;

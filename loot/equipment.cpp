@@ -340,8 +340,9 @@ void O_equip_father::collision(eng::Instance& other) {
         }
         return;
     }
-    if (hidden_low() || !other.is_a<O_ui_equip_father>()) return;
-    const auto& slot = static_cast<const O_ui_equip_father&>(other);
+    const auto* on_slot = eng::as<O_ui_equip_father>(&other);
+    if (hidden_low() || !on_slot) return;
+    const auto& slot = *on_slot;
     eng::World& w = world();
     // A piece of another kind that ends up on a slot (a swap, a row that changed class) goes to the
     // bag; one still in the hand is let be, and so is everything while the saves are loading.
@@ -452,7 +453,7 @@ void O_equip_father::drag_end() {
         });
         return best;
     };
-    if (auto* slot = static_cast<O_ui_equip_father*>(nearest_under(O_ui_equip_father::static_type()))) {
+    if (auto* slot = eng::as<O_ui_equip_father>(nearest_under(O_ui_equip_father::static_type()))) {
         if (wuqi_num == slot->accepts()) {
             if (take(slot->x, slot->y, &O_equip_father::static_type())) x = slot->x, y = slot->y;
         } else if (!bag_put(w, *this)) {

@@ -130,7 +130,7 @@ void item_father::merge_on_touch() {
     item_father* into = nullptr;
     w.each(type(), [&](eng::Instance& i) {
         if (into || &i == this) return;
-        auto& o = static_cast<item_father&>(i);
+        auto& o = eng::as<item_father>(i);
         if (o.is_bag != 1 || !o.alive()) return;
         if (is_bag == 1 && o.id() > id()) return;
         if (overlaps(o)) into = &o;
@@ -145,10 +145,10 @@ void item_father::merge_on_touch() {
 bool item_father::merge_on_tap() {
     if (can_destroy != 1) return false;
     eng::World& w = world();
-    eng::Instance* far = w.furthest(type(), x, y, this);
-    if (!far || static_cast<item_father*>(far)->is_bag != 1) return false;
+    auto* far = eng::as<item_father>(w.furthest(type(), x, y, this));
+    if (!far || far->is_bag != 1) return false;
     sound_play(*this, "bag");
-    static_cast<item_father*>(far)->num += num;
+    far->num += num;
     w.destroy(this);
     return true;
 }
@@ -315,5 +315,5 @@ O_equip_zhuanzhi* create_zhuanzhi_book(eng::World& w, int line, double x, double
 }
 
 item_father* first_item(eng::World& w, const eng::ObjectType& kind) {
-    return static_cast<item_father*>(w.first(kind));
+    return eng::as<item_father>(w.first(kind));
 }

@@ -84,8 +84,7 @@ void reforge_station::reforge(O_equip_father& on) {
         if (*r < kind_.cap) *r += w.rng().random_range(0.01, 0.03);
     w.create<shop_effect>(on.x, on.y + 20);
     // The first stone of its kind that exists, in the bag or loose.
-    if (eng::Instance* stone = w.first(kind_.stone()); stone && stone->is_a<item_father>())
-        static_cast<item_father*>(stone)->spend_one();
+    if (auto* stone = eng::as<item_father>(w.first(kind_.stone()))) stone->spend_one();
 }
 
 void reforge_station::end_step() {

@@ -52,15 +52,15 @@ void shop_father::create() {
     sprite_index = eng::spr("s_shelf");
 }
 
-eng::Instance* shop_father::offer() const {
+O_equip_father* shop_father::offer() const {
     eng::World& w = world();
-    if (eng::Instance* o = offer_.get(w)) return o;
+    if (O_equip_father* o = offer_.get(w)) return o;
     // After a load the offer comes back with the equipment, carrying this shelf's follow code.
-    eng::Instance* found = nullptr;
+    O_equip_father* found = nullptr;
     w.each<O_equip_father>([&](O_equip_father& e) {
         if (!found && e.can_tap == 0 && e.gensui == number()) found = &e;
     });
-    if (found) const_cast<eng::InstanceRef&>(offer_) = eng::InstanceRef(found);
+    if (found) const_cast<eng::Ref<O_equip_father>&>(offer_) = found;
     return found;
 }
 
@@ -75,8 +75,7 @@ void shop_father::step() {
     }
     // The offer's worth as it stands this frame, whatever it has derived yet.
     if (can_buy == 1)
-        if (eng::Instance* o = offer()) {
-            auto* piece = static_cast<O_equip_father*>(o);
+        if (O_equip_father* piece = offer()) {
             piece->refresh();
             item_value = piece->value * row_.price_factor;
         }
@@ -101,9 +100,8 @@ void shop_father::put_out() {
     const ObjectTable& kinds = gl.equip_list;
     auto it = kinds.find(static_cast<int>(w.rng().irandom(0, 4)));
     if (it == kinds.end() || !it->second) return;
-    eng::Instance* made = w.create(*it->second, x, y);
-    if (!made || !made->is_a<O_equip_father>()) return;
-    auto* piece = static_cast<O_equip_father*>(made);
+    auto* piece = eng::as<O_equip_father>(w.create(*it->second, x, y));
+    if (!piece) return;
     eng::Random& r = w.rng();
     piece->can_tap = 0;
     piece->can_drop = 0;
@@ -114,7 +112,7 @@ void shop_father::put_out() {
     piece->equip_nandu = row_.tier;
     for (double* roll : piece->rolls()) *roll = r.random_range(row_.roll_min, row_.roll_max);
     piece->refresh();
-    offer_ = eng::InstanceRef(piece);
+    offer_ = piece;
     item_value = piece->value * row_.price_factor;
     can_buy = 1;
     show_item = 0;
@@ -135,7 +133,7 @@ void shop_father::released() {
     eng::World& w = world();
     Globals& gl = g();
     if (refused() || can_buy != 1 || w.exists<first_game_3>()) return;
-    auto* piece = static_cast<O_equip_father*>(offer());
+    O_equip_father* piece = offer();
     if (!piece) return;
     if (gl.money >= item_value) {
         image_index = 0;

@@ -4,6 +4,8 @@
 #include "engine/instance.h"
 #include "engine/world.h"
 
+class O_equip_father;
+
 // What sets the three shelves apart: the number the goods follow, the offset from the shopkeeper,
 // and the offer: level above the shop level, tier, stat roll range and price factor.
 struct ShelfRow {
@@ -33,12 +35,12 @@ public:
 
     int number() const { return row_.number; }
     // The piece on offer, or null (sold, or none put out yet).
-    eng::Instance* offer() const;
+    O_equip_father* offer() const;
 
 private:
     const ShelfRow& row_;
     // The shelf's own piece: never whatever other equipment lies nearest.
-    eng::InstanceRef offer_;
+    eng::Ref<O_equip_father> offer_;
     void put_out();
     bool refused() const;
 };

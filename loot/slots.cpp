@@ -69,7 +69,7 @@ void O_ui_equip_father::step() {
 }
 
 void O_ui_equip_father::collision(eng::Instance& other) {
-    auto& piece = static_cast<O_equip_father&>(other);
+    auto& piece = eng::as<O_equip_father>(other);
     if (can_equip != 0 || piece.held() || piece.hidden_low() || piece.x != x || piece.y != y) return;
     sound_play(*this, "zhuangbei");
     can_equip = 1;
@@ -115,7 +115,7 @@ void O_ui_shipin::step() {
 }
 
 void O_ui_shipin::collision(eng::Instance& other) {
-    auto& acc = static_cast<SHIPIN_father&>(other);
+    auto& acc = eng::as<SHIPIN_father>(other);
     if (can_equip != 0 || acc.held() || acc.x != x || acc.y != y) return;
     sound_play(*this, "zhuangbei");
     can_equip = 1;

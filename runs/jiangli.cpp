@@ -40,8 +40,7 @@ O_jiangli4::O_jiangli4() : O_jiangli(jiangli_rows[3]) {}
 O_jiangli5::O_jiangli5() : O_jiangli(jiangli_rows[4]) {}
 
 O_key_father* O_jiangli::its_key() const {
-    eng::Instance* k = key.get_any(world());
-    return k && k->is_a<O_key_father>() ? static_cast<O_key_father*>(k) : nullptr;
+    return key.get_any(world());
 }
 
 void O_jiangli::create() {
@@ -56,10 +55,8 @@ void O_jiangli::create() {
 }
 
 SHIPIN_father* O_jiangli::reward() const {
-    eng::Instance* i = reward_.get_any(world());
-    if (!i || !i->is_a<SHIPIN_father>()) return nullptr;
-    auto* s = static_cast<SHIPIN_father*>(i);
-    return s->can_tap == 0 ? s : nullptr;
+    SHIPIN_father* s = reward_.get_any(world());
+    return s && s->can_tap == 0 ? s : nullptr;
 }
 
 // After a load the marker finds its reward again by the follow code it carries.
@@ -67,8 +64,7 @@ void O_jiangli::bind_reward() {
     if (reward()) return;
     reward_.clear();
     for (eng::Instance* i : world().all_instances())
-        if (i->is_a<SHIPIN_father>()) {
-            auto* s = static_cast<SHIPIN_father*>(i);
+        if (auto* s = eng::as<SHIPIN_father>(i)) {
             if (s->gensui == number() && s->can_tap == 0 && s->diaoluo == 0) {
                 reward_ = s;
                 return;

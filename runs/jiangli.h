@@ -19,7 +19,7 @@ public:
     double nandu = 0;  // its key's difficulty; picks its look
     double can_create = 1;
     double shipin_level = 1;
-    eng::InstanceRef key;
+    eng::Ref<O_key_father> key;
     FIELDS(level, nandu, can_create, shipin_level, key)
     void create() override;
     void begin_step() override;
@@ -34,7 +34,7 @@ public:
 
 private:
     const JiangliRow& row_;
-    eng::InstanceRef reward_;
+    eng::Ref<SHIPIN_father> reward_;
     bool first_step_ = true;
     void bind_reward();
     // Its key, deactivated or not; null once the key is gone or when the ref holds something else.

@@ -149,7 +149,7 @@ void map_father::room_step() {
         restart = 0;
         const int place = eng::to_whole(mini_num);
         if (eng::Instance* icon = w.create(row_.icon(), 128 + 64 * (place % 5), 210 + 64 * (place / 5)))
-            static_cast<mini_father*>(icon)->father = this;
+            eng::as<mini_father>(*icon).father = this;
     }
     can_show = 0;
     w.each<wall_father>([&](wall_father& wall) {
@@ -177,7 +177,7 @@ void map_father::make_doors() {
     const eng::SpriteInfo* pic = eng::sprites().by_id(sprite_index);
     const double pw = pic ? pic->w * image_xscale : 0, ph = pic ? pic->h * image_yscale : 0;
     struct Side {
-        const eng::InstanceRef& room;
+        const eng::Ref<map_father>& room;
         double dx, dy;
         int dir;
     };
@@ -186,10 +186,10 @@ void map_father::make_doors() {
                           {door_left, -pw / 3, 0, 3},
                           {door_right, pw / 3, 0, 4}};
     for (const Side& s : sides) {
-        const map_father* next = eng::Ref<map_father>(s.room).get(w);
+        const map_father* next = s.room.get(w);
         if (!next) continue;
         if (eng::Instance* d = w.create(next->row().door(), x + s.dx, y + s.dy))
-            static_cast<door_father*>(d)->door_dir = s.dir;
+            eng::as<door_father>(*d).door_dir = s.dir;
     }
 }
 
@@ -297,7 +297,7 @@ void map_lay_out(eng::World& w, const ObjectList& list) {
             if (at >= list.size() || !list[at]) continue;
             if (eng::Instance* room =
                     w.create(*list[at], room_centre_x + room_step_x * j, room_centre_y + room_step_y * i))
-                static_cast<map_father*>(room)->mini_num = static_cast<double>(at);
+                eng::as<map_father>(*room).mini_num = static_cast<double>(at);
         }
     w.create<mini_map>(450, 75);
 }

@@ -39,10 +39,10 @@ public:
     double can_show = 0;   // 1 while the room overlaps the battle area's walls
     double map_timer = 0;  // frames since creation or the last door tap, held at 20
     double can_door = 0;   // 1 while the room is settled on the centre spot
-    eng::InstanceRef door_up, door_down, door_left, door_right;  // neighbours found by the last search
-    double can_enemy = 1;                                        // 1 until the room has put in its contents
-    double npc_num = 0;                                          // the treasure room's chest group
-    double fansheng_num = 0;                                     // flourish count 0..2
+    eng::Ref<map_father> door_up, door_down, door_left, door_right;  // neighbours found by the last search
+    double can_enemy = 1;     // 1 until the room has put in its contents
+    double npc_num = 0;       // the treasure room's chest group
+    double fansheng_num = 0;  // flourish count 0..2
     FIELDS(restart, mini_num, mini, can_show, map_timer, can_door, door_up, door_down, door_left, door_right,
            can_enemy, npc_num, fansheng_num)
 

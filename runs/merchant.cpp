@@ -72,9 +72,8 @@ void o_jianshang_shop::put_out() {
     const ObjectTable& kinds = gl.equip_list;
     auto it = kinds.find(static_cast<int>(w.rng().irandom(0, 4)));
     if (it == kinds.end() || !it->second) return;
-    eng::Instance* made = w.create(*it->second, x, y);
-    if (!made || !made->is_a<O_equip_father>()) return;
-    auto* e = static_cast<O_equip_father*>(made);
+    auto* e = eng::as<O_equip_father>(w.create(*it->second, x, y));
+    if (!e) return;
     e->level = gl.enemy_level + static_cast<double>(w.rng().irandom(3, 10));
     e->equip_nandu = equip_nandu;
     e->hp_chance = hp_chance;
@@ -97,7 +96,7 @@ void o_jianshang_shop::step() {
     eng::World& w = world();
     const eng::Input& in = w.input();
     image_index = in_play_area() && contains_point(in.x, in.y) ? 1 : 0;
-    O_equip_father* e = eng::Ref<O_equip_father>(piece).get(w);
+    O_equip_father* e = piece.get(w);
     if (can_buy == 1) {
         if (e && e->value > 0) {
             item_value = e->value * jiabei;
@@ -118,7 +117,7 @@ void o_jianshang_shop::step() {
 void o_jianshang_shop::released() {
     eng::World& w = world();
     Globals& gl = g();
-    O_equip_father* e = eng::Ref<O_equip_father>(piece).get(w);
+    O_equip_father* e = piece.get(w);
     if (can_buy != 1 || !e || item_value <= 0 || !in_play_area() || skill_panel_open(w) ||
         gl.money < item_value)
         return;

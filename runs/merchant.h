@@ -5,6 +5,8 @@
 #include "engine/instance.h"
 #include "runs/doors.h"
 
+class O_equip_father;
+
 class o_npc_jianshang : public door_npc {
     OBJECT(o_npc_jianshang, door_npc)
 public:
@@ -29,7 +31,7 @@ public:
     double show_item = 1;  // 1 until its piece is made
     double can_buy = 0;    // 1 while its piece is for sale
     double item_value = 0;
-    eng::InstanceRef piece;  // the piece on this shelf, and no other
+    eng::Ref<O_equip_father> piece;  // the piece on this shelf, and no other
     FIELDS(jiabei, equip_nandu, hp_chance, min_atk_chance, max_atk_chance, hit_speed_chance,
            player_critical_chance, show_item, can_buy, item_value, piece)
     void create() override;

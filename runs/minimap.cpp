@@ -29,13 +29,12 @@ void mini_father::create() {
 }
 
 void mini_father::step() {
-    if (const map_father* room = eng::Ref<map_father>(father).get(world()); room && room->can_door == 1)
-        image_index = 0;
+    if (const map_father* room = father.get(world()); room && room->can_door == 1) image_index = 0;
 }
 
 void mini_father::draw() {
     draw_self();
-    const map_father* room = eng::Ref<map_father>(father).get(world());
+    const map_father* room = father.get(world());
     if (room && room->can_show == 1 && image_alpha == 0.8)
         world().canvas().sprite(eng::spr("S_moues"), clock_frame<speed_6>(world()), x + 17, y + 10);
 }

@@ -2,10 +2,12 @@
 // The minimap of a key run: one icon per room, shown or hidden by its button.
 #include "engine/instance.h"
 
+class map_father;
+
 class mini_father : public eng::Instance {
     OBJECT(mini_father, eng::Instance)
 public:
-    eng::InstanceRef father;  // its room
+    eng::Ref<map_father> father;  // its room
     FIELDS(father)
     void create() override;
     void step() override;

@@ -77,7 +77,8 @@ void O_shenxiang::create() {
     can_tap = 1;
     can_sound = 1;
     shenxiang_irandom = static_cast<double>(world().rng().irandom(1, 100));
-    shenxiang = world().create(shenxiang_gift(static_cast<int>(shenxiang_irandom)), x, y - 20);
+    shenxiang = eng::as<shenxiang_father>(
+        world().create(shenxiang_gift(static_cast<int>(shenxiang_irandom)), x, y - 20));
 }
 
 void O_shenxiang::step() {
@@ -101,8 +102,8 @@ void O_shenxiang::animation_end() {
     image_speed = 0;
     image_index = image_number() - 1;
     w.create<shenxiang_effect>(x, y - 20);
-    if (eng::Instance* gift = shenxiang.get(w); gift && gift->is_a<shenxiang_father>()) {
-        static_cast<shenxiang_father*>(gift)->bless();
+    if (shenxiang_father* gift = shenxiang.get(w)) {
+        gift->bless();
         w.destroy(gift);
     }
     shenxiang.clear();

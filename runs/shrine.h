@@ -57,7 +57,7 @@ public:
     double can_tap = 1;    // 1 until tapped
     double can_sound = 1;  // 1 until its second sound has played
     double shenxiang_irandom = 0;
-    eng::InstanceRef shenxiang;  // its gift
+    eng::Ref<shenxiang_father> shenxiang;  // its gift
     FIELDS(can_tap, can_sound, shenxiang_irandom, shenxiang)
     void create() override;
     void step() override;

@@ -165,7 +165,7 @@ void tz_bg7::released() {
 
 void tz_bg8::released() {
     for (eng::Instance* i : world().all_instances())
-        if (i->is_a<tz_jieshao>()) static_cast<tz_jieshao*>(i)->open();
+        if (auto* about = eng::as<tz_jieshao>(i)) about->open();
 }
 
 // ---- version label, crest ----

@@ -106,9 +106,8 @@ void O_xinshou_gift::spill() {
     auto kind = kinds.find(w.rng().irandom(0, 4));
     if (kind != kinds.end() && kind->second) {
         const double ex = near(x), ey = near(y);
-        eng::Instance* made = w.create(*kind->second, ex, ey);
-        if (made && made->is_a<O_equip_father>()) {
-            auto& e = static_cast<O_equip_father&>(*made);
+        if (auto* made = eng::as<O_equip_father>(w.create(*kind->second, ex, ey))) {
+            auto& e = *made;
             e.level = 11;
             e.equip_nandu = 2;
             e.can_drop = 1;

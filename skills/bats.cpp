@@ -20,7 +20,7 @@ REGISTER_OBJECT(anmu_zhaohuan_effect)
 namespace {
 
 const eng::Instance* bat_target(eng::World& w) {
-    return eng::Ref<enemy_father>(w.g().target_enemy).get(w);
+    return w.g().target_enemy.get(w);
 }
 
 }  // namespace

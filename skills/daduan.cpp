@@ -6,10 +6,10 @@
 #include "shell/sound.h"
 
 void C_Player_skill_daduan(eng::World& w) {
-    auto* t = dynamic_cast<enemy_father*>(w.g().target_enemy.get(w));
+    auto* t = w.g().target_enemy.get(w);
     if (!t) return;
-    auto* boss = dynamic_cast<BOSS_FATHER*>(t);
-    auto* common = dynamic_cast<enemy_xiaoguai_father*>(t);
+    auto* boss = eng::as<BOSS_FATHER>(t);
+    auto* common = eng::as<enemy_xiaoguai_father>(t);
     // A target that has cast: its summon and self-heal are gone for good, its evolution charge is
     // emptied, it drops its cast and walks, and its shield clock starts again, open to damage. Its
     // evolution itself stays as it was: a family that never evolves must not learn to.

@@ -1,5 +1,6 @@
 #include "skills/skill_buttons.h"
 
+#include "enemies/enemy_father.h"
 #include "engine/sprites.h"
 #include "heroes/player_father.h"
 #include "loot/bag.h"
@@ -45,7 +46,7 @@ void Player_father_skill_zhudong::create() {
 }
 
 Player_father* Player_father_skill_zhudong::owner() const {
-    return eng::Ref<Player_father>(father).get(world());
+    return father.get(world());
 }
 
 SkillNumbers Player_father_skill_zhudong::numbers() const {

@@ -11,8 +11,8 @@ class Player_father;
 class Player_father_skill_zhudong : public eng::Instance {
     OBJECT(Player_father_skill_zhudong, eng::Instance)
 public:
-    eng::InstanceRef father;  // the hero nearest to the button
-    double skill_level = 1;   // skill 1 of the owner as last copied: the casts' L
+    eng::Ref<Player_father> father;  // the hero nearest to the button
+    double skill_level = 1;          // skill 1 of the owner as last copied: the casts' L
     double skill_2_level = 0, skill_3_level = 0, skill_4_level = 0;
     double skill_damage = 0, skill_critical = 0, skill_spd = 0;
     double skill_timer = 0;        // frames of cooldown left

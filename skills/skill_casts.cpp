@@ -68,7 +68,7 @@ void huoyan_skill_cast(eng::World& w, const SkillNumbers& n) {
 }
 
 void leidian_skill_land(eng::World& w, const SkillNumbers& n) {
-    auto* t = eng::Ref<enemy_father>(w.g().target_enemy).get(w);
+    auto* t = w.g().target_enemy.get(w);
     if (!t) return;
     C_Player_skill_att_dmb(w, n, 11, leidianfashi_skill_effect::static_type(), 0.5 + 0.2 * n.skill_level);
     t->skill_timer = -180;

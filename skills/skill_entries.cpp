@@ -76,7 +76,7 @@ void skill_entry<Base>::draw() {
     num.color = panel_blue;
     c.text(this->x - 27, this->y + 14, skill_number_text(this->level), num);
 
-    if (gl.player_ui_skill_choice.id != this->id()) return;
+    if (gl.player_ui_skill_choice.id() != this->id()) return;
     const PLAYER_UI_MAIN* panel = this->world().template first<PLAYER_UI_MAIN>();
     if (!panel) return;
     eng::TextStyle st;

@@ -17,13 +17,12 @@ namespace {
 // Entries whose hero is gone, shown or hidden.
 void remove_orphans(eng::World& w) {
     for (eng::Instance* i : w.all_instances()) {
-        if (!i->is_a<Player_father_skill_ui>()) continue;
-        const auto* e = static_cast<Player_father_skill_ui*>(i);
-        if (!e->father.get_any(w)) w.destroy(i);
+        const auto* e = eng::as<Player_father_skill_ui>(i);
+        if (e && !e->father.get_any(w)) w.destroy(i);
     }
 }
 
-eng::InstanceRef make_entry(Player_father& self, int row) {
+eng::Ref<Player_father_skill_ui> make_entry(Player_father& self, int row) {
     eng::World& w = self.world();
     const ObjectTable& t = w.g().player_skill_list;
     auto it = t.find(row);
@@ -31,9 +30,9 @@ eng::InstanceRef make_entry(Player_father& self, int row) {
         std::fprintf(stderr, "skill table has no row %d\n", row);
         return {};
     }
-    eng::Instance* e = w.create(*it->second, self.x, self.y);
-    if (!e || !e->is_a<Player_father_skill_ui>()) return {};
-    static_cast<Player_father_skill_ui*>(e)->father = &self;
+    auto* e = eng::as<Player_father_skill_ui>(w.create(*it->second, self.x, self.y));
+    if (!e) return {};
+    e->father = &self;
     return e;
 }
 
@@ -53,8 +52,8 @@ void PLAYER_skill_ui_create_2(Player_father& self, int row_1, int row_2, int row
 
 void PLAYER_skill_ui_destroy(Player_father& self) {
     eng::World& w = self.world();
-    for (eng::InstanceRef* r : {&self.skill_1, &self.skill_2, &self.skill_3, &self.skill_4}) {
-        w.destroy(*r);
+    for (eng::Ref<Player_father_skill_ui>* r : {&self.skill_1, &self.skill_2, &self.skill_3, &self.skill_4}) {
+        w.destroy(r->ref());
         r->clear();
     }
 }

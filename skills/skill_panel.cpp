@@ -24,12 +24,11 @@ namespace {
 // The panel's own text colour (red 0, green 104, blue 171), for its texts and its entries' only.
 constexpr int panel_blue = 11233280;
 
-Player_father* hero_of(const eng::World& w, eng::InstanceRef r) {
-    eng::Instance* i = r.get(w);
-    return i && i->is_a<Player_father>() ? static_cast<Player_father*>(i) : nullptr;
+Player_father* hero_of(const eng::World& w, eng::Ref<Player_father> r) {
+    return r.get(w);
 }
 
-void activate_ref(eng::World& w, eng::InstanceRef r) {
+void activate_ref(eng::World& w, eng::Ref<Player_father_skill_ui> r) {
     if (eng::Instance* i = r.get_any(w)) w.activate(i);
 }
 
@@ -63,7 +62,7 @@ void skill_panel_hero_tap(Player_father& hero) {
     gl.player_ui_skill_choice.clear();
     PLAYER_UI_MAIN* panel = hero.world().first<PLAYER_UI_MAIN>();
     if (!skill_panel_may_open(hero)) {
-        if (panel && panel->shown_hero != eng::InstanceRef(&hero)) panel->passed_over = &hero;
+        if (panel && panel->shown_hero != eng::Ref<Player_father>(&hero)) panel->passed_over = &hero;
         return;
     }
     if (panel) panel->passed_over.clear();
@@ -107,7 +106,7 @@ void PLAYER_UI_MAIN::step() {
     // sliding in selected it without switching the panel: the panel keeps what it shows.
     Player_father* shown = hero_of(w, shown_hero);
     Player_father* chosen = hero_of(w, gl.player_choice);
-    const bool passed = chosen && passed_over == eng::InstanceRef(chosen);
+    const bool passed = chosen && passed_over == eng::Ref<Player_father>(chosen);
     if (!shown || (chosen != shown && !passed)) {
         if (chosen && skill_panel_may_open(*chosen)) {
             gl.player_ui_skill_choice.clear();
@@ -162,8 +161,7 @@ void player_ui_choice::end_step() {
 }
 
 void player_ui_choice::draw() {
-    const eng::Instance* e = g().player_ui_skill_choice.get(world());
-    if (e && e->is_a<Player_father_skill_ui>()) draw_self();
+    if (g().player_ui_skill_choice.get(world())) draw_self();
 }
 
 // ---- skill points ----
@@ -189,9 +187,9 @@ void skill_point_button::released() {
     eng::World& w = world();
     Globals& gl = g();
     Player_father* hero = skill_panel_hero(w);
-    const eng::Instance* entry = gl.player_ui_skill_choice.get(w);
-    if (hero && entry && entry->is_a<Player_father_skill_ui>() && gl.money >= value) {
-        const double cap = static_cast<const Player_father_skill_ui*>(entry)->level_max;
+    const Player_father_skill_ui* entry = gl.player_ui_skill_choice.get(w);
+    if (hero && entry && gl.money >= value) {
+        const double cap = entry->level_max;
         double* level = nullptr;
         switch (skill_ui_slot(*entry)) {
             case 1:

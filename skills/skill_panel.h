@@ -13,12 +13,12 @@ class Player_father;
 class PLAYER_UI_MAIN : public eng::Instance {
     OBJECT(PLAYER_UI_MAIN, eng::Instance)
 public:
-    double player_number = 0;     // class id whose icon the panel shows
-    eng::InstanceRef shown_hero;  // the hero whose skills it shows
+    double player_number = 0;            // class id whose icon the panel shows
+    eng::Ref<Player_father> shown_hero;  // the hero whose skills it shows
     FIELDS(player_number, shown_hero)
     // A hero tapped while it was still sliding into its row: selected, but the panel does not switch
     // to it, not even once it has come to rest.
-    eng::InstanceRef passed_over;
+    eng::Ref<Player_father> passed_over;
     void create() override;
     void step() override;
     void draw() override;
@@ -76,9 +76,9 @@ protected:
 class Player_father_skill_ui : public eng::Instance {
     OBJECT(Player_father_skill_ui, eng::Instance)
 public:
-    double level = 0;         // the shown hero's level of this skill
-    double level_max = 10;    // the cap the skill up button keeps to
-    eng::InstanceRef father;  // the hero the entry belongs to
+    double level = 0;                // the shown hero's level of this skill
+    double level_max = 10;           // the cap the skill up button keeps to
+    eng::Ref<Player_father> father;  // the hero the entry belongs to
     FIELDS(level, level_max, father)
     void create() override;
     void tap() override;

@@ -95,7 +95,7 @@ void Player_father_skill_beidong::create() {
 }
 
 Player_father* Player_father_skill_beidong::owner() const {
-    return eng::Ref<Player_father>(father).get(world());
+    return father.get(world());
 }
 
 double Player_father_skill_beidong::level_now() const {
@@ -259,7 +259,7 @@ void passive_sure_critical::finish(Player_father& owner) {
 void passive_poison::passive_step(Player_father& owner) {
     eng::World& w = world();
     if (!attacked(owner) || !w.exists<enemy_father>()) return;
-    const eng::Instance* t = eng::Ref<enemy_father>(g().target_enemy).get(w);
+    const eng::Instance* t = g().target_enemy.get(w);
     if (!t) return;
     auto* b = w.create<player_poison_box>(t->x, t->y);
     b->poison_damage = owner.damage * 0.5 + owner.damage * 0.1 * skill_level;
@@ -377,7 +377,7 @@ void qishi_skill4::finish(Player_father&) {
 void sheshou_skill2::passive_step(Player_father& owner) {
     eng::World& w = world();
     if (!attacked(owner) || !w.exists<enemy_father>()) return;
-    const eng::Instance* t = eng::Ref<enemy_father>(g().target_enemy).get(w);
+    const eng::Instance* t = g().target_enemy.get(w);
     if (!t) return;
     auto* b = w.create<player_jiansu_box>(t->x, t->y);
     b->debuff_timer = 60 + 30 * skill_level;
@@ -449,13 +449,11 @@ double guijianshi_skill4::amount(const Player_father&) const {
 
 void leidian_skill3::start(Player_father& owner) {
     xiaoguo = 30 * owner.skill_3_level;
-    if (auto* b = eng::Ref<Player_father_skill_zhudong>(father_zhudong).get(world()))
-        b->skill_MAXtimer -= xiaoguo;
+    if (auto* b = father_zhudong.get(world())) b->skill_MAXtimer -= xiaoguo;
 }
 
 void leidian_skill3::finish(Player_father&) {
-    if (auto* b = eng::Ref<Player_father_skill_zhudong>(father_zhudong).get(world()))
-        b->skill_MAXtimer += xiaoguo;
+    if (auto* b = father_zhudong.get(world())) b->skill_MAXtimer += xiaoguo;
 }
 
 double mushi_skill2::amount(const Player_father& owner) const {

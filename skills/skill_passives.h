@@ -12,8 +12,9 @@
 class Player_father_skill_beidong : public eng::Instance {
     OBJECT(Player_father_skill_beidong, eng::Instance)
 public:
-    eng::InstanceRef father;          // the hero it serves
-    eng::InstanceRef father_zhudong;  // its hero's active skill button, or the nearest one without
+    eng::Ref<Player_father> father;  // the hero it serves
+    eng::Ref<Player_father_skill_zhudong>
+        father_zhudong;  // its hero's active skill button, or the nearest one without
     double skill_level = 0;
     double xiaoguo = 0;  // what it added, taken back exactly
     double skill_damage = 0, skill_critical = 0;

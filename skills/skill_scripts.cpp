@@ -17,7 +17,7 @@ int class_colour(int id) {
 }
 
 const enemy_father* target(eng::World& w) {
-    return eng::Ref<enemy_father>(w.g().target_enemy).get(w);
+    return w.g().target_enemy.get(w);
 }
 
 // One roll decides the box: twice `damage` on a critical.

@@ -312,7 +312,7 @@ struct Fight : Room {
         run_run();
         g.player_hp = g.player_max_hp;
         s.run(1);
-        g.target_enemy = eng::InstanceRef(foe);
+        g.target_enemy = foe;
     }
     player_zhanshi* hero_of_row() { return Room::hero<player_zhanshi>(1, 5); }
     // Worn for real: the slot clears a state that no accessory on it writes.
@@ -404,7 +404,7 @@ TEST(AccessoryProcs, ADamageBuffKeepsTheDamageOfItsFrame) {
     auto* icon = f.w.first<O_liliang_buff>();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->xiaoguo, 25);
-    EXPECT_EQ(icon->father.id, f.hero->id());
+    EXPECT_EQ(icon->father.id(), f.hero->id());
     EXPECT_EQ(icon->timer, 1000);
     EXPECT_EQ(icon->image_xscale, 0.75);
     f.s.run(30);
@@ -460,7 +460,7 @@ TEST(AccessoryProcs, AnIconBelongsToTheHeroWhoseProcMadeIt) {
     const double a = f.hero->buff_critical, b = other->buff_critical;
     // Made beside the other hero, it still belongs to the hero whose proc made it.
     auto* icon = create_passive<O_kulou_buff>(f.w, *f.hero, other->x + 5, other->y);
-    EXPECT_EQ(icon->father.id, f.hero->id());
+    EXPECT_EQ(icon->father.id(), f.hero->id());
     EXPECT_NEAR(other->buff_critical, b, 1e-9);
     EXPECT_NEAR(f.hero->buff_critical, a + 0.05, 1e-9);
     f.w.destroy(icon);

@@ -311,7 +311,7 @@ TEST(Boss4Pair, AnInterruptCutsTheCastAndKeepsItsCooldown) {
 TEST(Boss4Pair, BothPanelsAlwaysShow) {
     LateRun r(4);
     r.s.world.create<enemy_4_boss>(274, 366);
-    r.g.target_enemy = eng::InstanceRef();
+    r.g.target_enemy.clear();
     r.s.run(1);
     int hp2 = 0, hp3 = 0;
     for (const eng::DrawOp& op : *r.s.canvas.ops()) {

@@ -489,10 +489,10 @@ TEST(EnemyTarget, TapMakesTheMonsterTheTargetAndRefreshesTheSecond) {
     for (auto* m : {far_one, tapped, near_one}) Fight::hold(*m);
     f.s.run(1);
     f.s.tap(*tapped);
-    EXPECT_EQ(f.g.target_enemy.id, tapped->id());
-    EXPECT_EQ(f.g.target_enemy_2.id, far_one->id());
+    EXPECT_EQ(f.g.target_enemy.id(), tapped->id());
+    EXPECT_EQ(f.g.target_enemy_2.id(), far_one->id());
     f.s.run(30);
-    EXPECT_EQ(f.g.target_enemy.id, tapped->id());
+    EXPECT_EQ(f.g.target_enemy.id(), tapped->id());
 }
 
 TEST(EnemyDrawing, BarsAndTargetPanel) {

@@ -241,8 +241,8 @@ TEST(JobChange, TheChangingHeroTakesOnlyItsOwnButtonAndEntries) {
     r.s.run(3);
     ASSERT_EQ(r.s.count<zhanshi_skill>(), 1);
     ASSERT_EQ(r.s.count<sheshou_skill>(), 1);
-    const eng::InstanceRef others[3] = {other->skill_1, other->skill_2, other->skill_3};
-    const eng::InstanceRef own[3] = {h->skill_1, h->skill_2, h->skill_3};
+    const eng::InstanceRef others[3] = {other->skill_1.ref(), other->skill_2.ref(), other->skill_3.ref()};
+    const eng::InstanceRef own[3] = {h->skill_1.ref(), h->skill_2.ref(), h->skill_3.ref()};
     r.press_button();
     EXPECT_EQ(r.s.count<zhanshi_skill>(), 0);
     EXPECT_EQ(r.s.count<sheshou_skill>(), 1);

@@ -41,10 +41,11 @@ door_father* next_door(eng::World& w) {
     std::vector<door_father*> fresh_monsters, fresh, any;
     w.each<door_father>([&](door_father& d) {
         if (d.is_a<door_boss>() || d.is_a<door_back>()) return;
-        const eng::InstanceRef sides[] = {here->door_up, here->door_down, here->door_left, here->door_right};
+        const eng::Ref<map_father> sides[] = {here->door_up, here->door_down, here->door_left,
+                                              here->door_right};
         const int dir = static_cast<int>(d.door_dir);
         if (dir < 1 || dir > 4) return;
-        const map_father* next = eng::Ref<map_father>(sides[dir - 1]).get(w);
+        const map_father* next = sides[dir - 1].get(w);
         any.push_back(&d);
         if (!next || next->can_enemy != 1) return;
         fresh.push_back(&d);

@@ -213,7 +213,7 @@ TEST(SpecialRooms, GoldMonsterHitsTapsAndItsBook) {
     // A tap: the target, one point, one copper.
     const double mp = gold->mp;
     s.tap(*gold);
-    EXPECT_EQ(s.gl().target_enemy, eng::InstanceRef(gold));
+    EXPECT_EQ(s.gl().target_enemy, eng::Ref<enemy_father>(gold));
     EXPECT_EQ(gold->mp, mp - 6 - 1);
     EXPECT_EQ(s.coins()[1], 1);
     // The book of the dungeon's base class, on a roll of 1 or 2 in 100.
@@ -310,7 +310,7 @@ namespace {
 template <class Gift>
 O_shenxiang* shrine_with(SpecialRun& s) {
     auto* shrine = s.world.create<O_shenxiang>(272, 352);
-    s.world.destroy(shrine->shenxiang);
+    s.world.destroy(shrine->shenxiang.ref());
     s.world.destroy_all<TEXT>();
     shrine->shenxiang = s.world.create<Gift>(272, 332);
     return shrine;
@@ -467,7 +467,7 @@ TEST(SpecialRooms, MerchantShelvesRollsAndPrices) {
     s.world.create<o_npc_jianshang>(272, 352);
     s.run(1);
     auto* shelf = s.first<o_jianshang_shop1>();
-    auto* piece = eng::Ref<O_equip_father>(shelf->piece).get(s.world);
+    auto* piece = shelf->piece.get(s.world);
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->can_show, 0) << "hidden: drawn black";
     EXPECT_EQ(piece->gensui, 11);
@@ -494,7 +494,7 @@ TEST(SpecialRooms, MerchantShelvesRollsAndPrices) {
     EXPECT_EQ(s.gl().money, 0);
     EXPECT_EQ(piece->can_tap, 1);
     EXPECT_EQ(piece->can_show, 1);
-    const eng::InstanceRef other = s.first<o_jianshang_shop2>()->piece;
+    const eng::InstanceRef other = s.first<o_jianshang_shop2>()->piece.ref();
     // The bought piece stays through the boss door and the run's end; the unbought go with their shelves.
     s.gl().guaiwu_nengliang = 100;
     auto* boss_door = s.world.create<door_boss>(272, 200);

@@ -406,10 +406,10 @@ TEST(RunRooms, AKeyHoldingTheFlourishGrowsEveryMonsterRoomOfItsRun) {
             int dir = 0;
             const map_father* here = s.centred();
             ASSERT_NE(here, nullptr);
-            const eng::InstanceRef sides[] = {here->door_up, here->door_down, here->door_left,
-                                              here->door_right};
+            const eng::Ref<map_father> sides[] = {here->door_up, here->door_down, here->door_left,
+                                                  here->door_right};
             for (int d = 1; d <= 4 && !next; ++d) {
-                map_father* r = eng::Ref<map_father>(sides[d - 1]).get(s.world);
+                map_father* r = sides[d - 1].get(s.world);
                 if (r && r->row().kind == RoomKind::Monster) next = r, dir = d;
             }
             ASSERT_NE(next, nullptr);

@@ -75,7 +75,7 @@ TEST(SkillButtons, RefusedWithoutATargetWhileCoolingOrWithTheBagOpen) {
         void (*set)(Buttons&, zhanshi_skill&);
     };
     const Case cases[] = {
-        {"no target", [](Buttons& r, zhanshi_skill&) { r.g.target_enemy = eng::InstanceRef{}; }},
+        {"no target", [](Buttons& r, zhanshi_skill&) { r.g.target_enemy.clear(); }},
         {"cooling down", [](Buttons&, zhanshi_skill& b) { b.start_cooldown(); }},
         {"bag open", [](Buttons& r, zhanshi_skill&) { r.w.first<O_bag>()->image_index = 2; }},
     };
@@ -316,7 +316,7 @@ TEST(SkillButtons, ChannelsFinishWithTheTargetOrTheRunGone) {
             b = r.pair<player_shenmu, shenmu_skill>(1, 2).second;
         r.fight();
         b->released();
-        r.g.target_enemy = eng::InstanceRef{};
+        r.g.target_enemy.clear();
         r.g.zhandou_restart = 0;  // the run ends meanwhile
         const int heals = r.w.count<jiaxue_text>();
         r.s.run(50);

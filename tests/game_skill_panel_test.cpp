@@ -1,10 +1,12 @@
 // The skill table, the skill panel with its entries and descriptions, and the skill points buttons.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/headless.h"
 #include "engine/sprites.h"
 #include "heroes/class_table.h"
 #include "heroes/hero_classes.h"
@@ -67,9 +69,8 @@ struct Panel : sim::Sim {
         return h;
     }
     Player_father_skill_ui* entry(const Player_father& h, int slot) {
-        const eng::InstanceRef refs[] = {h.skill_1, h.skill_2, h.skill_3, h.skill_4};
-        eng::Instance* i = refs[slot - 1].get_any(world);
-        return i ? static_cast<Player_father_skill_ui*>(i) : nullptr;
+        const eng::Ref<Player_father_skill_ui> refs[] = {h.skill_1, h.skill_2, h.skill_3, h.skill_4};
+        return refs[slot - 1].get_any(world);
     }
     void tap_hero(const Player_father& h) { tap(h.x + 30, h.y + 30); }
     // Opens the panel on the hero and chooses its entry of the slot.
@@ -149,7 +150,7 @@ TEST(SkillTable, HeroesMakeTheirOwnHiddenEntries) {
             }
             ASSERT_NE(e, nullptr) << slot;
             EXPECT_FALSE(e->active()) << "entries wait hidden";
-            EXPECT_EQ(e->father.id, h->id());
+            EXPECT_EQ(e->father.id(), h->id());
             EXPECT_EQ(skill_row_of(e->type())->class_id, h->player_number);
             EXPECT_EQ(skill_ui_slot(*e), slot);
             EXPECT_DOUBLE_EQ(e->x, h->x);
@@ -307,7 +308,7 @@ TEST(SkillPanel, OpensOnlyOnARestingHeroInTheHub) {
         c.set(s, *h);
         const int sounds = s.audio.count_calls("play", "ui_button");
         s.tap_hero(*h);
-        EXPECT_EQ(s.gl().player_choice.id, h->id()) << c.what << ": a tap always selects";
+        EXPECT_EQ(s.gl().player_choice.id(), h->id()) << c.what << ": a tap always selects";
         EXPECT_EQ(skill_panel_open(s.world), c.opens) << c.what;
         EXPECT_EQ(s.entry(*h, 1)->active(), c.opens) << c.what;
         EXPECT_EQ(s.audio.count_calls("play", "ui_button") - sounds, c.opens ? 1 : 0) << c.what;
@@ -350,6 +351,34 @@ TEST(SkillPanel, ATapOnAnotherHeroSwitchesIt) {
     EXPECT_EQ(s.gl().player_zhuanzhi, 2) << "an advanced class leaves the line alone";
 }
 
+// The panel, its entries and the selection name their hero and entry in the dump by id, as the
+// plain references did.
+TEST(SkillPanel, TheDumpNamesTheShownHeroAndTheChosenEntryByTheirIds) {
+    Panel s;
+    auto* warrior = s.hero(0, 1);
+    s.run(1);
+    s.tap_hero(*warrior);
+    s.tap(*s.entry(*warrior, 2));
+    const auto j = nlohmann::json::parse(eng::dump_json(s.world));
+    const double hero = static_cast<double>(warrior->id());
+    EXPECT_EQ(j["globals"]["player_choice"], hero);
+    EXPECT_EQ(j["globals"]["player_ui_skill_choice"], static_cast<double>(s.entry(*warrior, 2)->id()));
+    int panels = 0, entries = 0;
+    for (const auto& i : j["instances"]) {
+        const std::string obj = i["obj"];
+        if (obj == "PLAYER_UI_MAIN") {
+            EXPECT_EQ(i["fields"]["shown_hero"], hero);
+            ++panels;
+        }
+        if (obj.starts_with("zhanshi_skill_")) {
+            EXPECT_EQ(i["fields"]["father"], hero) << obj;
+            ++entries;
+        }
+    }
+    EXPECT_EQ(panels, 1);
+    EXPECT_EQ(entries, 3);
+}
+
 TEST(SkillPanel, TapsOnItsImageOrOnHeroesKeepItOpenAndOthersCloseIt) {
     Panel s;
     auto* h = s.hero(7, 1);
@@ -379,7 +408,7 @@ TEST(SkillPanel, TapsOnItsImageOrOnHeroesKeepItOpenAndOthersCloseIt) {
     EXPECT_FALSE(s.up()->active());
     EXPECT_FALSE(s.down()->active());
     EXPECT_FALSE(s.frame()->active());
-    EXPECT_EQ(s.gl().player_ui_skill_choice.id, s.entry(*h, 4)->id()) << "closing keeps the choice";
+    EXPECT_EQ(s.gl().player_ui_skill_choice.id(), s.entry(*h, 4)->id()) << "closing keeps the choice";
     s.tap_hero(*h);
     EXPECT_TRUE(s.gl().player_ui_skill_choice.empty());
 }
@@ -401,7 +430,7 @@ TEST(SkillPanel, FollowsTheSelectedHeroOrCloses) {
     a->speed = 15;
     const int sounds = s.audio.count_calls("play", "ui_button");
     s.tap_hero(*a);
-    EXPECT_EQ(s.gl().player_choice.id, a->id());
+    EXPECT_EQ(s.gl().player_choice.id(), a->id());
     ASSERT_TRUE(skill_panel_open(s.world));
     EXPECT_EQ(skill_panel_hero(s.world), b);
     EXPECT_EQ(s.panel()->player_number, 4);

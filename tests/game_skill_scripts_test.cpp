@@ -407,7 +407,7 @@ TEST(Interrupt, TheListedBossesLoseTheirCastAndBossFiveKeepsIt) {
     EXPECT_EQ(b->wudi, 1);
     EXPECT_EQ(b->wudi_timer, 601);
     // No target: nothing at all.
-    s.g.target_enemy = eng::InstanceRef{};
+    s.g.target_enemy.clear();
     C_Player_skill_daduan(s.w);
     EXPECT_EQ(s.s.audio.count_calls("play", "skill_daduan"), 0);
 }

@@ -279,7 +279,7 @@ TEST(SdlAccessories, WornOnTheSlotWithBuffIconsAndALightningProc) {
     tick(25);
     ASSERT_EQ(gl.zhandou_restart, 1);
     auto* foe = sc.w->create<t_equip_foe>(272, 420);
-    gl.target_enemy = eng::InstanceRef(foe);
+    gl.target_enemy = foe;
     auto* slot = sc.w->first<O_ui_shipin>();
     auto wear = [&](const eng::ObjectType& kind) {
         sc.w->destroy_all<SHIPIN_father>();
