@@ -24,16 +24,10 @@
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "skills/daduan.h"
+#include "tests/boss_run.h"
 #include "tests/sim.h"
 
 namespace {
-
-class late_boss_hero : public Player_father {
-    OBJECT(late_boss_hero, Player_father)
-public:
-    void create() override { sprite_index = eng::spr("s_ui_target"); }
-};
-REGISTER_OBJECT(late_boss_hero)
 
 // A common enemy that stands still and remembers how it went.
 class late_boss_monster : public enemy_xiaoguai_father {
@@ -50,25 +44,10 @@ public:
 };
 REGISTER_OBJECT(late_boss_monster)
 
-struct LateRun {
-    sim::Sim s;
-    Globals& g;
-    explicit LateRun(int dungeon, double nandu = 1, uint64_t seed = 1) : s(seed), g(s.world.g()) {
-        EXPECT_TRUE(s.world.enter_room("game"));
-        s.world.destroy_all<first_game_father>();
-        s.world.create<late_boss_hero>(10, 701);
-        s.run(1);
-        O_key_father* key = nullptr;
-        s.world.each<O_key_father>([&](O_key_father& k) {
-            if (k.dungeon() == dungeon) key = &k;
-        });
-        EXPECT_TRUE(key);
-        key->nandu = nandu;
-        g.mouse = key;
-        key->tap();
-        g.player_hp = g.player_max_hp = g.player_hp_buff = 1e9;
-        s.run(1);
-    }
+// A key run of dungeon 4 or 5 with the affixes the key rolled still in play.
+struct LateRun : boss_run::KeyRun {
+    explicit LateRun(int dungeon, double nandu = 1)
+        : boss_run::KeyRun({.dungeon = dungeon, .nandu = nandu, .key_affixes = true}) {}
     int captions(const std::string& text) {
         int n = 0;
         s.world.each<TEXT>([&](TEXT& t) { n += t.text_letter == text; });

@@ -27,16 +27,14 @@
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "skills/daduan.h"
+#include "tests/boss_run.h"
 #include "tests/sim.h"
 
-namespace {
+namespace boss_run {
+REGISTER_OBJECT(boss_hero)
+}  // namespace boss_run
 
-class boss_test_hero : public Player_father {
-    OBJECT(boss_test_hero, Player_father)
-public:
-    void create() override { sprite_index = eng::spr("s_ui_target"); }
-};
-REGISTER_OBJECT(boss_test_hero)
+namespace {
 
 // A common enemy that remembers the hit points it had when it went.
 class boss_test_monster : public enemy_xiaoguai_father {
@@ -55,34 +53,14 @@ class boss_test_guard : public boss_test_monster {
 };
 REGISTER_OBJECT(boss_test_guard)
 
-// The game room in a key run of dungeon `dungeon` with one hero in the party and plenty of hit points.
-struct KeyRun {
-    sim::Sim s;
-    Globals& g;
-    explicit KeyRun(int dungeon = 1, double nandu = 1, uint64_t seed = 1) : s(seed), g(s.world.g()) {
-        EXPECT_TRUE(s.world.enter_room("game"));
-        s.world.destroy_all<first_game_father>();
-        s.world.create<boss_test_hero>(10, 701);
-        s.run(1);
-        O_key_father* key = nullptr;
-        s.world.each<O_key_father>([&](O_key_father& k) {
-            if (k.dungeon() == dungeon) key = &k;
-        });
-        EXPECT_TRUE(key);
-        key->nandu = nandu;
-        g.mouse = key;
-        key->tap();
-        g.player_hp = g.player_max_hp = g.player_hp_buff = 1e9;  // the bar keeps the maximum at the bonus
-        s.run(1);
-        // No affix of the key's roll: a test that wants one makes its flag.
-        s.world.destroy_all<buff_father>();
-    }
+// A key run with boss 1 at hand.
+struct KeyRun : boss_run::KeyRun {
+    using boss_run::KeyRun::KeyRun;
     enemy_1_boss& boss() {
         auto* b = s.world.create<enemy_1_boss>(274, 366);
         g.target_enemy = b;
         return *b;
     }
-    int plays(const char* snd) const { return s.audio.count_calls("play", snd); }
 };
 
 TEST(BossStats, ByDifficultyLevelAndBrutal) {
@@ -474,7 +452,7 @@ TEST(Boss1, SummonWaitsForRoomButStaysReadyAtExactlyTheLimit) {
 TEST(Boss1, StunHoldsEveryHeroFor180FramesAnd240Enraged) {
     for (bool enraged : {false, true}) {
         KeyRun r;
-        r.s.world.create<boss_test_hero>(10, 765);
+        r.s.world.create<boss_run::boss_hero>(10, 765);
         enemy_1_boss& b = r.boss();
         b.zhaohuan_cd = 5000;  // only the stun is ready
         if (enraged) {
@@ -834,7 +812,7 @@ TEST(Boss3, AVolleyMakesFiveCloudsAndFiveHitsOfAFifth) {
 TEST(Boss3, FrostFreezesEveryHeroAndTheChargedShotTakesThreeTimes) {
     {
         Boss3Fight f;
-        f.s.world.create<boss_test_hero>(10, 765);
+        f.s.world.create<boss_run::boss_hero>(10, 765);
         f.b->skill_choice = 1;
         ASSERT_TRUE(finish_cast(f, *f.b, eng::spr("s_enemy_3_boss_bing")));
         EXPECT_EQ(f.s.count<O_debuff_bing>(), 2);
