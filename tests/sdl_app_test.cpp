@@ -1,6 +1,5 @@
 // The app as a person or a tool drives it from the command line: what each way of calling it gives,
 // and what it says when the call is wrong.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "engine/sprites.h"
+#include "tests/sdl_screens.h"
 #include "tests/sim.h"
 
 namespace {
@@ -207,18 +207,10 @@ TEST(App, AScreenshotShowsTheLetterFontOfARoomEnteredEarlier) {
     const AppRun r =
         run_app("--headless --frames 490 --script toast.txt --data-dir data --screenshot t.png", f.dir);
     ASSERT_EQ(r.code, 0) << r.err;
-    SDL_Surface* raw = IMG_Load((f.dir + "/t.png").c_str());
-    ASSERT_TRUE(raw);
-    SDL_Surface* px = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(raw);
-    ASSERT_TRUE(px);
-    int orange = 0;
-    for (int y = 325; y < 350; ++y)
-        for (int x = 128; x < 300; ++x) {
-            const auto* p = static_cast<const uint8_t*>(px->pixels) + y * px->pitch + x * 3;
-            orange += p[0] > 180 && p[1] > 100 && p[1] < 200 && p[2] < 120;
-        }
-    SDL_FreeSurface(px);
+    const screens::Shot shot(f.dir + "/t.png");
+    ASSERT_TRUE(shot.ok());
+    const int orange = shot.count_if(
+        128, 325, 300, 350, [](screens::Rgb p) { return p.r > 180 && p.g > 100 && p.g < 200 && p.b < 120; });
     EXPECT_GT(orange, 40) << "the toast's text \"请先创建一个角色\" is drawn";
 }
 

@@ -29,20 +29,13 @@
 namespace fs = std::filesystem;
 using screens::out_dir;
 using screens::Shot;
+using screens::shot_enemy;
+
+namespace screens {
+REGISTER_OBJECT(shot_enemy)
+}  // namespace screens
 
 namespace {
-
-class shot_enemy : public enemy_father {
-    OBJECT(shot_enemy, enemy_father)
-public:
-    void create() override {
-        sprite_index = eng::spr("engine_slime");
-        image_xscale = image_yscale = 2;
-        image_speed = 0;
-        hp = max_hp = 1e9;
-    }
-};
-REGISTER_OBJECT(shot_enemy)
 
 struct Scene : screens::GameRoom {
     template <class T>
@@ -125,8 +118,8 @@ TEST(HeroScreens, PassivesLineUpRightOfTheirHeroesInARun) {
     ASSERT_TRUE(sc.d);
     const int classes[5] = {5, 6, 10, 11, 13};
     for (int row = 1; row <= 5; ++row) {
-        auto* h = static_cast<Player_father*>(
-            sc.w->create(hero_class(classes[row - 1])->object(), 10, party_row_y(row)));
+        auto* h = &eng::as<Player_father>(
+            *sc.w->create(hero_class(classes[row - 1])->object(), 10, party_row_y(row)));
         h->date = row;
         h->speed = h->hspeed = 0;
         h->level = 30;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "enemies/enemy_father.h"
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/sdl/painter.h"
@@ -55,6 +56,14 @@ public:
         return std::abs(p.r - eng::color_r(col)) + std::abs(p.g - eng::color_g(col)) +
                std::abs(p.b - eng::color_b(col));
     }
+    // Pixels of the box for which `is(pixel)` holds.
+    template <class Is>
+    int count_if(int x1, int y1, int x2, int y2, Is is) const {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) n += is(at(x, y));
+        return n;
+    }
     // Pixels of the box within `tol` of the game colour, summed over the channels.
     int count(int x1, int y1, int x2, int y2, int col, int tol) const {
         int n = 0;
@@ -64,17 +73,26 @@ public:
     }
     // Pixels of the box with every channel within `tol` of the colour.
     int count(int x1, int y1, int x2, int y2, Rgb c, int tol) const {
-        int n = 0;
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x) {
-                const Rgb p = at(x, y);
-                n += std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol;
-            }
-        return n;
+        return count_if(x1, y1, x2, y2, [&](Rgb p) {
+            return std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol;
+        });
     }
 
 private:
     SDL_Surface* s_ = nullptr;
+};
+
+// A slime at twice its size, on a still frame and with hit points to spare, for swings and skills to
+// land on (registered in sdl_heroes_test.cpp).
+class shot_enemy : public enemy_father {
+    OBJECT(shot_enemy, enemy_father)
+public:
+    void create() override {
+        sprite_index = eng::spr("engine_slime");
+        image_xscale = image_yscale = 2;
+        image_speed = 0;
+        hp = max_hp = 1e9;
+    }
 };
 
 // The build's screens folder, where the pictures stay to be looked at.

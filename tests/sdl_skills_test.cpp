@@ -26,27 +26,16 @@
 namespace fs = std::filesystem;
 using screens::out_dir;
 using screens::Shot;
+using screens::shot_enemy;
 
 namespace {
-
-class skill_shot_enemy : public enemy_father {
-    OBJECT(skill_shot_enemy, enemy_father)
-public:
-    void create() override {
-        sprite_index = eng::spr("engine_slime");
-        image_xscale = image_yscale = 2;
-        image_speed = 0;
-        hp = max_hp = 1e9;
-    }
-};
-REGISTER_OBJECT(skill_shot_enemy)
 
 struct Scene : screens::GameRoom {
     // Five heroes with skill 1 at 3, their buttons beside them.
     void party(const int (&classes)[5]) {
         for (int row = 1; row <= 5; ++row) {
-            auto* h = static_cast<Player_father*>(
-                w->create(hero_class(classes[row - 1])->object(), 10, party_row_y(row)));
+            auto* h = &eng::as<Player_father>(
+                *w->create(hero_class(classes[row - 1])->object(), 10, party_row_y(row)));
             h->date = row;
             h->speed = h->hspeed = 0;
             h->level = 30;
@@ -68,7 +57,7 @@ TEST(SkillScreens, AFightWithButtonsCoolingDownAChannelAndBats) {
     Globals& g = sc.w->g();
     g.zhandou_restart = 1;
     sc.w->deactivate<player_choice_2>();
-    sc.w->create<skill_shot_enemy>(272, 300);
+    sc.w->create<shot_enemy>(272, 300);
     for (int i = 0; i < 3; ++i) sc.w->tick();
     ASSERT_TRUE(g.target_enemy.get(*sc.w));
     // Fire four buttons and let them cool to different fractions; the lightning mage's channel runs.
@@ -122,7 +111,7 @@ TEST(SkillScreens, AFullPartysPassiveIconsAndCountersInTheirRows) {
     Globals& g = sc.w->g();
     g.zhandou_restart = 1;
     sc.w->deactivate<player_choice_2>();
-    auto* e = sc.w->create<skill_shot_enemy>(272, 300);
+    auto* e = sc.w->create<shot_enemy>(272, 300);
     e->hp = e->max_hp * 0.2;  // low enough for the berserker's bonus
     for (int i = 0; i < 3; ++i) sc.w->tick();
     // A wounded party: the knight's and the priests' heals and their counters show.
