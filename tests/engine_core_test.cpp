@@ -256,7 +256,7 @@ TEST(World, InstanceCreatedInAPhaseJoinsFromTheNextPhase) {
     auto* target = s.world.create<t_plain>(50, 50);
     auto* sp = s.world.create<t_spawner>(50, 50);
     s.run();
-    auto* box = static_cast<t_hitbox*>(sp->made.get(s.world));
+    auto* box = eng::as<t_hitbox>(sp->made.get(s.world));
     ASSERT_NE(box, nullptr);
     // Created in the step, it met its target in the collision phase of the same frame.
     EXPECT_EQ(box->met, 1);
@@ -306,10 +306,10 @@ TEST(World, CollisionsMeetExactlyTheOverlappingPairsInCreationOrder) {
         inst->y = r.random(1024);
         inst->image_xscale = r.random(1) < 0.1 ? -r.random(6) : r.random(3);
         inst->image_yscale = r.random(3) + 0.1;
-        if (auto* m = dynamic_cast<t_meter*>(inst))
+        if (auto* m = eng::as<t_meter>(inst))
             meters.push_back(m);
         else
-            plains.push_back(static_cast<t_plain*>(inst));
+            plains.push_back(&eng::as<t_plain>(*inst));
     }
     size_t pairs = 0;
     std::vector<std::vector<int64_t>> want;

@@ -125,7 +125,7 @@ TEST(Accessories, TooltipTexts) {
         {&SHIPIN_jinqian::static_type(), "小丑戏冒 提升12.50% 掉落金币价值"},
     };
     for (const Case& c : cases) {
-        auto* a = static_cast<SHIPIN_father*>(r.w.create(*c.kind, 200, 300));
+        auto* a = &eng::as<SHIPIN_father>(*r.w.create(*c.kind, 200, 300));
         a->can_create = 0;
         a->jilv = 5, a->damage = 0.125, a->timer = 450;
         EXPECT_EQ(a->tooltip(), c.text);

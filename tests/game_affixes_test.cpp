@@ -474,7 +474,7 @@ TEST(Traits, OnAttackStunsFreezesAndClouds) {
         AffixRun r;
         Player_father* h = r.hero(3);
         r.s.run(1);
-        auto* m = static_cast<enemy_xiaoguai_father*>(r.s.world.create(c.type, 272, 440));
+        auto* m = &eng::as<enemy_xiaoguai_father>(*r.s.world.create(c.type, 272, 440));
         m->move_speed = 0;
         if (c.type.is_a(enemy_A_father::static_type())) m->hit_jilv = c.hit_jilv;
         if (c.fire > 0) m->fire_number = c.fire;

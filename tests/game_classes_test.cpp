@@ -259,9 +259,8 @@ TEST(ClassTriggers, AttackProcsOncePerRunOrRepeating) {
             ++made;
             EXPECT_EQ(h->can_hit, 0) << "made on an attack";
             double newest = -1;
-            r.w.each(*c.type, [&](eng::Instance& i) {
-                newest = static_cast<Player_father_skill_beidong&>(i).buff_timer;
-            });
+            r.w.each(*c.type,
+                     [&](eng::Instance& i) { newest = eng::as<Player_father_skill_beidong>(i).buff_timer; });
             EXPECT_EQ(newest, c.handed);
         }
         EXPECT_GE(made, 1);

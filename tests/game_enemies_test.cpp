@@ -153,7 +153,7 @@ TEST(EnemyCreation, FamiliesSwitchOnTheirTraitAndMonstersTheirOwnValues) {
     EXPECT_EQ(f.make<enemy_29>()->wudi_scale, 0.9);
     // Every monster is in the game with its own walk and attack animation.
     for (const auto& [key, type] : f.g.enemy_X_list) {
-        auto* m = static_cast<enemy_xiaoguai_father*>(f.s.world.create(*type, 272, 440));
+        auto* m = &eng::as<enemy_xiaoguai_father>(*f.s.world.create(*type, 272, 440));
         EXPECT_EQ(m->enemy_number, key < 5 ? 1 : key < 10 ? 2 : key < 15 ? 3 : m->enemy_number);
         EXPECT_GE(m->state_slier, 0) << type->name;
         EXPECT_GE(m->state_attack, 0) << type->name;
@@ -522,7 +522,7 @@ TEST(EnemySounds, EveryAttackPlaysTheSoundOfItsIdentifier) {
             if (e.contains("name")) table.insert(e["name"].get<std::string>());
     Fight f;
     for (const auto& [key, type] : f.g.enemy_X_list) {
-        auto* m = static_cast<enemy_xiaoguai_father*>(f.s.world.create(*type, 272, 440));
+        auto* m = &eng::as<enemy_xiaoguai_father>(*f.s.world.create(*type, 272, 440));
         Fight::hold(*m);
         m->attack_timer = 200;
         const std::string snd = "enemy_atk_" + std::to_string(static_cast<int>(m->atk_sound));

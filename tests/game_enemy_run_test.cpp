@@ -49,7 +49,7 @@ TEST_P(MonsterRooms, EightRoomsOfTheDungeonsOwnMonstersFoughtDown) {
                                         &player_mushi::static_type()};
     std::vector<Player_father*> party;
     for (int row = 0; row < 5; ++row) {
-        auto* h = static_cast<Player_father*>(s.world.create(*classes[row], 10, 701 + 64 * row));
+        auto* h = &eng::as<Player_father>(*s.world.create(*classes[row], 10, 701 + 64 * row));
         h->date = row + 1;
         party.push_back(h);
     }

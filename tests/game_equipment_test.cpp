@@ -194,7 +194,7 @@ TEST(Equipment, KindsAndTable) {
         {&O_equip_accessorise::static_type(), 3}};
     for (size_t k = 0; k < kinds.size(); ++k) {
         EXPECT_EQ(s.gl().equip_list.at(static_cast<int>(k)), kinds[k].first);
-        auto* e = static_cast<O_equip_father*>(s.world.create(*kinds[k].first, 272, 300));
+        auto* e = &eng::as<O_equip_father>(*s.world.create(*kinds[k].first, 272, 300));
         EXPECT_EQ(e->wuqi_num, kinds[k].second);
         EXPECT_EQ(eng::sprites().by_id(e->sprite_index)->frames, 30);
         EXPECT_EQ(e->can_show, 1);
@@ -809,7 +809,7 @@ TEST(Slots, AWrongKindSwappedOntoASlotWithAFullBagStaysAndCounts) {
     s.run(3);
     EXPECT_EQ(hat->x, s.slot(1)->x);
     EXPECT_EQ(s.slot(1)->can_equip, 1);
-    EXPECT_NEAR(h->e_maxatk, static_cast<O_equip_father*>(hat)->max_atk, 1e-9);
+    EXPECT_NEAR(h->e_maxatk, eng::as<O_equip_father>(*hat).max_atk, 1e-9);
     EXPECT_EQ(s.count_equipment(), 26);
 }
 

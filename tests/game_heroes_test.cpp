@@ -55,7 +55,7 @@ const StatCase stat_cases[] = {
 };
 
 Player_father* make_class(Room& r, ClassId class_id, int row, double level) {
-    auto* h = static_cast<Player_father*>(r.w.create(hero_class(class_id).object(), 10, party_row_y(row)));
+    auto* h = &eng::as<Player_father>(*r.w.create(hero_class(class_id).object(), 10, party_row_y(row)));
     h->date = row;
     h->level = level;
     h->speed = h->hspeed = 0;

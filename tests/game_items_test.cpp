@@ -82,7 +82,7 @@ struct Room : bag_room::BagRoom {
     int plays(const char* snd) const { return audio.count_calls("play", snd); }
     double total(const eng::ObjectType& kind) {
         double n = 0;
-        world.each(kind, [&](eng::Instance& i) { n += static_cast<item_father&>(i).num; });
+        world.each(kind, [&](eng::Instance& i) { n += eng::as<item_father>(i).num; });
         return n;
     }
 };
@@ -343,7 +343,7 @@ TEST(Items, KindsTakeTheirTextScaleAndWorth) {
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.text);
         const int before = s.plays(k.sound);
-        auto* it = static_cast<item_father*>(s.world.create(*k.type, 200, 300));
+        auto* it = &eng::as<item_father>(*s.world.create(*k.type, 200, 300));
         EXPECT_EQ(it->ref_letter, k.text);
         EXPECT_EQ(it->image_xscale, k.scale);
         EXPECT_EQ(it->image_yscale, k.scale);
@@ -582,7 +582,7 @@ TEST(Potions, HealsAreAFifthOfTheMaximumAndNeedTheParty) {
         Room s;
         s.open_bag();
         O_ui_bag* c = s.cells()[0];
-        auto* p = static_cast<potion_father*>(s.world.create(*kind, c->x, c->y));
+        auto* p = &eng::as<potion_father>(*s.world.create(*kind, c->x, c->y));
         p->path_position = 1;
         s.run(2);
         s.tap(*p);

@@ -518,17 +518,14 @@ struct Hub : hub::Hub {
     O_jiangli* preview(int n) {
         O_jiangli* p = nullptr;
         for (eng::Instance* i : world.all_instances())
-            if (i->is_a<O_jiangli>() && static_cast<O_jiangli*>(i)->number() == n)
-                p = static_cast<O_jiangli*>(i);
+            if (auto* j = eng::as<O_jiangli>(i); j && j->number() == n) p = j;
         return p;
     }
     // The reward of preview n: the accessory following it.
     std::vector<SHIPIN_father*> rewards(int n) {
         std::vector<SHIPIN_father*> v;
         for (eng::Instance* i : world.all_instances())
-            if (i->is_a<SHIPIN_father>() && static_cast<SHIPIN_father*>(i)->gensui == n &&
-                static_cast<SHIPIN_father*>(i)->can_tap == 0)
-                v.push_back(static_cast<SHIPIN_father*>(i));
+            if (auto* a = eng::as<SHIPIN_father>(i); a && a->gensui == n && a->can_tap == 0) v.push_back(a);
         return v;
     }
     // The victory up to the banner's end.

@@ -348,7 +348,7 @@ TEST(RunRooms, MonsterRoomsSpawnTheirGroupsOnce) {
                 s.start(1);
                 s.map_from({});
                 s.gl()._x = s.gl()._y = 0;
-                auto* room = static_cast<map_father*>(s.world.create(*c.room, 272, 352));
+                auto* room = &eng::as<map_father>(*s.world.create(*c.room, 272, 352));
                 room->fansheng_num = f;
                 s.run(1);
                 EXPECT_EQ(room->can_enemy, 0);

@@ -533,7 +533,7 @@ TEST(GameSaves, AHeroSavedInRowOneIsBackBeforeTheRowsAreFilled) {
     Room b(dir);
     const eng::ObjectType& heroes = Player_father::static_type();
     ASSERT_EQ(b.s.world.count(heroes), 1);
-    auto& h = *static_cast<Player_father*>(b.s.world.first(heroes));
+    auto& h = eng::as<Player_father>(*b.s.world.first(heroes));
     EXPECT_EQ(h.x, 10);
     EXPECT_EQ(h.y, 701);
     EXPECT_EQ(h.level, 4);
@@ -1037,7 +1037,7 @@ TEST(GameSaves, AHeroLackingAValueItNeedsLeavesItsRecordAlone) {
     for (const std::string& edit : {std::string("lost"), std::string("twice")}) {
         SCOPED_TRACE(edit);
         SavedHub saved([](Room& a) {
-            auto* h = static_cast<Player_father*>(a.s.world.create("player_zhanshi", 10, 701));
+            auto* h = &eng::as<Player_father>(*a.s.world.create("player_zhanshi", 10, 701));
             h->date = 1;
             h->level = 40;
             h->Exp_min = 123;
@@ -1112,10 +1112,7 @@ TEST(GameSaves, TheShopAfterALostFileHasOneOfferPerShelf) {
             int offers = 0;
             r->s.world.each<O_equip_father>([&](O_equip_father& e) { offers += e.gensui == n; });
             EXPECT_EQ(offers, 1) << n;
-            EXPECT_EQ(shelf->item_value,
-                      static_cast<O_equip_father*>(shelf->offer())->value * (n == 1   ? 1
-                                                                             : n == 2 ? 2
-                                                                                      : 5));
+            EXPECT_EQ(shelf->item_value, shelf->offer()->value * (n == 1 ? 1 : n == 2 ? 2 : 5));
         }
         r->s.owns_dir = true;
     }

@@ -37,7 +37,6 @@ struct Hub : hub::Hub {
         world.each<BG_move>([&](BG_move& b) { b.x += 544 * areas; });
         run(2);
     }
-    O_equip_father* offer(const shop_father& s) { return static_cast<O_equip_father*>(s.offer()); }
     int toasts(const std::string& text) {
         int n = 0;
         world.each<O_tishikuang>([&](O_tishikuang& t) { n += t.text == text ? 1 : 0; });
@@ -71,7 +70,7 @@ TEST(Shop, OffersFollowTheKeyLevel) {
                     {shop_shelf(s.world, 3), 2, 4, 2, 0.85, 1.1}};
         for (const auto& r : rows) {
             ASSERT_NE(r.shelf, nullptr);
-            O_equip_father* o = s.offer(*r.shelf);
+            O_equip_father* o = r.shelf->offer();
             ASSERT_NE(o, nullptr);
             EXPECT_EQ(r.shelf->can_buy, 1);
             EXPECT_GE(o->level, r.lo);
@@ -91,7 +90,7 @@ TEST(Shop, OffersFollowTheKeyLevel) {
 TEST(Shop, PriceBuyAndRefusals) {
     Hub s(2);
     shop_father* shelf = shop_shelf(s.world, 3);
-    O_equip_father* o = s.offer(*shelf);
+    O_equip_father* o = shelf->offer();
     o->level = 3;
     for (double* r : o->rolls()) *r = 1;
     o->hp_chance = 0.8123;
@@ -141,22 +140,22 @@ TEST(Shop, AFullBagLeavesThePieceAtTheShelfAndNoNewOfferWithinOneVisit) {
     Hub s(2);
     s.fill_bag();
     shop_father* shelf = shop_shelf(s.world, 1);
-    O_equip_father* o = s.offer(*shelf);
+    O_equip_father* o = shelf->offer();
     s.gl().money = 1e9;
     s.press_release(*shelf);
     EXPECT_EQ(shelf->can_buy, 0);
     s.run(5000);
     EXPECT_TRUE(o->alive()) << "it never expires";
-    EXPECT_EQ(s.offer(*shelf), nullptr) << "no new offer within one visit";
+    EXPECT_EQ(shelf->offer(), nullptr) << "no new offer within one visit";
     EXPECT_NEAR(o->x, shelf->x, 1e-9);
     // A run, then the hub again: a fresh offer, on every shelf.
     shop_father* unsold = shop_shelf(s.world, 2);
-    const eng::InstanceRef old(s.offer(*unsold));  // its memory goes with the frame that destroys it
+    const eng::InstanceRef old(unsold->offer());  // its memory goes with the frame that destroys it
     s.gl().zhandou_restart = 1;
     s.run(1);
     s.gl().zhandou_restart = 0;
     s.run(1);
-    EXPECT_NE(s.offer(*shelf), nullptr);
+    EXPECT_NE(shelf->offer(), nullptr);
     EXPECT_FALSE(old.get_any(s.world)) << "the unsold offer makes room";
     EXPECT_TRUE(o->alive()) << "the bought piece is the player's";
 }
@@ -164,7 +163,7 @@ TEST(Shop, AFullBagLeavesThePieceAtTheShelfAndNoNewOfferWithinOneVisit) {
 TEST(Shop, APieceOfThePlayersNearAShelfIsNeverItsOffer) {
     Hub s(2);
     shop_father* shelf = shop_shelf(s.world, 2);
-    O_equip_father* o = s.offer(*shelf);
+    O_equip_father* o = shelf->offer();
     auto* mine = s.world.create<O_equip_cloth>(shelf->x, shelf->y);
     mine->can_drop = 0;
     mine->can_destroy = 0;

@@ -212,9 +212,9 @@ TEST(SkillButtons, TheBerserkerHitsFiveTimesAndStacksAtMostThree) {
         b->released();
         auto boxes = 0;
         for (eng::Instance* i : r.w.all_instances())
-            if (i->is_a<player_damage_box>()) {
+            if (auto* box = eng::as<player_damage_box>(i)) {
                 ++boxes;
-                EXPECT_NEAR(static_cast<player_damage_box*>(i)->damage, level == 1 ? 35 : 80, 1e-6);
+                EXPECT_NEAR(box->damage, level == 1 ? 35 : 80, 1e-6);
             }
         EXPECT_EQ(boxes, 5);
         EXPECT_EQ(r.w.count<kuangbao_skill2>(), 3);

@@ -33,7 +33,7 @@ TEST(SkillFight, APlayerTapsTheSkillButtonsThroughAKeyRun) {
                                          &player_leidianfashi::static_type(), &player_fashi::static_type(),
                                          &player_anmu::static_type()};
     for (int row = 1; row <= 5; ++row) {
-        auto* h = static_cast<Player_father*>(s.world.create(*classes[row - 1], 10, 701 + 64 * (row - 1)));
+        auto* h = &eng::as<Player_father>(*s.world.create(*classes[row - 1], 10, 701 + 64 * (row - 1)));
         h->date = row;
         h->level = 20;
         h->skill_1_level = 4;

@@ -44,7 +44,7 @@ namespace {
 template <class T>
 T* any(eng::World& w) {
     for (eng::Instance* i : w.all_instances())
-        if (i->is_a<T>()) return static_cast<T*>(i);
+        if (T* t = eng::as<T>(i)) return t;
     return nullptr;
 }
 
@@ -190,7 +190,7 @@ TEST(SkillTable, EveryHeroClassMakesItsOwnRowsEntries) {
     for (int cls = 0; cls < hero_class_count; ++cls) {
         const HeroClass* c = hero_class(cls);
         ASSERT_NE(c, nullptr);
-        auto* h = static_cast<Player_father*>(s.world.create(c->object(), 10, party_row_y(1 + cls % 5)));
+        auto* h = &eng::as<Player_father>(*s.world.create(c->object(), 10, party_row_y(1 + cls % 5)));
         const int first = skill_first_row(cls);
         const int slots = c->style == 2 ? 4 : 3;
         for (int slot = 1; slot <= 4; ++slot) {

@@ -278,7 +278,7 @@ TEST(Passives, CertainCriticalsTickAtTheirTimesAndEndTheStepAfter) {
         while (r.w.find(id) && f < 400) {
             r.s.run(1);
             ++f;
-            if (auto* q = static_cast<Player_father_skill_beidong*>(r.w.find(id))) {
+            if (auto* q = eng::as<Player_father_skill_beidong>(r.w.find(id))) {
                 if (q->buff_timer < last) ticks.push_back(f);
                 last = q->buff_timer;
             }

@@ -46,7 +46,7 @@ struct Scripts : Room {
     std::vector<T*> all() {
         std::vector<T*> out;
         for (eng::Instance* i : w.all_instances())
-            if (i->type().is_a(T::static_type()) && i->active()) out.push_back(static_cast<T*>(i));
+            if (T* t = eng::as<T>(i); t && t->active()) out.push_back(t);
         return out;
     }
     t_enemy* target(double x = 272, double y = 300) {
@@ -378,7 +378,7 @@ TEST(Interrupt, TheListedBossesLoseTheirCastAndBossFiveKeepsIt) {
     };
     for (const Case& c : cases) {
         Scripts s;
-        auto* b = static_cast<BOSS_FATHER*>(s.w.create(c.type(), 300, 300));
+        auto* b = &eng::as<BOSS_FATHER>(*s.w.create(c.type(), 300, 300));
         s.g.target_enemy = b;
         b->boss_state = c.boss_state;
         b->skill_timer = 100;

@@ -51,7 +51,7 @@ struct Room {
     }
     // A level-30 hero of the class on its row, standing still, with its skills 2 to 4 at these levels.
     Player_father* make(ClassId class_id, int row, double s2 = 0, double s3 = 0, double s4 = 0) {
-        auto* h = static_cast<Player_father*>(w.create(hero_class(class_id).object(), 10, party_row_y(row)));
+        auto* h = &eng::as<Player_father>(*w.create(hero_class(class_id).object(), 10, party_row_y(row)));
         h->date = row;
         h->level = 30;
         h->speed = h->hspeed = 0;

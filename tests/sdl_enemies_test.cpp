@@ -44,7 +44,7 @@ struct RunRoom : screens::GameRoom {
                                             &player_cike::static_type(), &player_fashi::static_type(),
                                             &player_mushi::static_type()};
         for (int row = 0; row < 5; ++row) {
-            auto* h = static_cast<Player_father*>(w->create(*classes[row], 10, 701 + 64 * row));
+            auto* h = &eng::as<Player_father>(*w->create(*classes[row], 10, 701 + 64 * row));
             h->date = row + 1;
             party.push_back(h);
         }
@@ -80,7 +80,7 @@ TEST(EnemyScreens, FightWithAllFamiliesElitesBarsAndTargetPanel) {
     };
     enemy_xiaoguai_father* target = nullptr;
     for (const Placed& p : placed) {
-        auto* m = static_cast<enemy_xiaoguai_father*>(w.create(p.type, p.x, p.y));
+        auto* m = &eng::as<enemy_xiaoguai_father>(*w.create(p.type, p.x, p.y));
         ASSERT_TRUE(m);
         m->jy = p.jy;
         m->move_speed = 0;
@@ -113,8 +113,7 @@ TEST(EnemyScreens, AllFortyFiveMonstersByFamilyAndTier) {
     int placed = 0;
     for (int f = 0; f < 5; ++f) {
         for (int k = 0; k < 9; ++k) {
-            auto* m =
-                static_cast<enemy_xiaoguai_father*>(w.create(*tables[f]->at(k), 32 + 60 * k, 200 + 150 * f));
+            auto* m = eng::as<enemy_xiaoguai_father>(w.create(*tables[f]->at(k), 32 + 60 * k, 200 + 150 * f));
             ASSERT_TRUE(m);
             m->jy = 0;
             m->move_speed = 0;
@@ -147,7 +146,7 @@ TEST(EnemyScreens, RunWithAffixesDebuffsAndEffects) {
     for (int i = 0; i < 40; ++i) w.tick(false);  // the flags slide into their row
 
     auto place = [&](const eng::ObjectType& t, double x, double y) {
-        auto* m = static_cast<enemy_xiaoguai_father*>(w.create(t, x, y));
+        auto* m = &eng::as<enemy_xiaoguai_father>(*w.create(t, x, y));
         m->jy = 0;
         m->move_speed = 0;
         m->attack_timer = -1e9;

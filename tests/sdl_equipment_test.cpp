@@ -70,7 +70,7 @@ struct Scene : screens::GameRoom {
     }
     O_equip_father* in_cell(const eng::ObjectType& kind, int i, double level, double tier, double roll) {
         O_ui_bag* c = cells()[static_cast<size_t>(i)];
-        auto* e = static_cast<O_equip_father*>(w->create(kind, c->x, c->y));
+        auto* e = &eng::as<O_equip_father>(*w->create(kind, c->x, c->y));
         e->level = level, e->equip_nandu = tier, e->can_drop = 0, e->can_destroy = 0;
         for (double* r : e->rolls()) *r = roll;
         return e;
@@ -156,8 +156,8 @@ TEST(SdlEquipment, TheFiveSlotsAndTheAccessorySlot) {
     sc.w->each<O_ui_equip_father>([&](O_ui_equip_father& s) { slots.push_back(&s); });
     ASSERT_EQ(slots.size(), 5u);
     for (int row : {0, 2, 4}) {
-        auto* e = static_cast<O_equip_father*>(
-            sc.w->create(*kinds()[static_cast<size_t>(row)], slots[row]->x, slots[row]->y));
+        auto* e = &eng::as<O_equip_father>(
+            *sc.w->create(*kinds()[static_cast<size_t>(row)], slots[row]->x, slots[row]->y));
         e->level = 35, e->equip_nandu = 2, e->can_drop = 0, e->can_destroy = 0;
         for (double* r : e->rolls()) *r = 1.1;
     }
@@ -222,7 +222,7 @@ TEST(SdlAccessories, TooltipsOfEachGradeOnEachSide) {
     for (int g = 1; g <= 3; ++g) {
         for (int side = 0; side < 2; ++side) {
             const O_ui_bag* c = sc.cells()[static_cast<size_t>(5 * (g + 1) + (side ? 4 : 0))];
-            auto* a = static_cast<SHIPIN_father*>(sc.w->create(*kinds[g - 1], c->x, c->y));
+            auto* a = &eng::as<SHIPIN_father>(*sc.w->create(*kinds[g - 1], c->x, c->y));
             a->level = 4 * g, a->pingzhi = g, a->can_tap = 1;
         }
     }
@@ -233,7 +233,7 @@ TEST(SdlAccessories, TooltipsOfEachGradeOnEachSide) {
                                      &SHIPIN_jinqian::static_type()};
     for (size_t i = 0; i < 7; ++i) {
         const O_ui_bag* c = sc.cells()[i];
-        static_cast<SHIPIN_father*>(sc.w->create(*all[i], c->x, c->y))->can_tap = 1;
+        eng::as<SHIPIN_father>(*sc.w->create(*all[i], c->x, c->y)).can_tap = 1;
     }
     for (int i = 0; i < 5; ++i) sc.w->tick();
     sc.w->pointer_move(20, 300);
@@ -283,7 +283,7 @@ TEST(SdlAccessories, WornOnTheSlotWithBuffIconsAndALightningProc) {
     auto* slot = sc.w->first<O_ui_shipin>();
     auto wear = [&](const eng::ObjectType& kind) {
         sc.w->destroy_all<SHIPIN_father>();
-        auto* a = static_cast<SHIPIN_father*>(sc.w->create(kind, slot->x, slot->y));
+        auto* a = &eng::as<SHIPIN_father>(*sc.w->create(kind, slot->x, slot->y));
         a->level = 8, a->pingzhi = 3, a->can_tap = 1;
         tick(3);
         gl.shipin_jilv = 100;
@@ -324,7 +324,7 @@ TEST(SdlReforge, TheForgeWithAPieceAtItsCap) {
     auto* low = sc.w->first<NPC_chongzhu>();
     auto* high = sc.w->first<NPC_chongzhu2>();
     auto piece = [&](const eng::ObjectType& kind, const eng::Instance& st, double roll) {
-        auto* e = static_cast<O_equip_father*>(sc.w->create(kind, st.x, st.y));
+        auto* e = &eng::as<O_equip_father>(*sc.w->create(kind, st.x, st.y));
         e->level = 30, e->equip_nandu = 2, e->can_drop = 0;
         for (double* r : e->rolls()) *r = roll;
     };
@@ -355,7 +355,7 @@ TEST(SdlReforge, WithoutStonesTheToastStaysInFullViewWhileTheFingerRests) {
     sc.w->each<BG_move>([](BG_move& b) { b.x += 3 * 544; });
     sc.w->tick();
     auto* low = sc.w->first<NPC_chongzhu>();
-    auto* e = static_cast<O_equip_father*>(sc.w->create<O_equip_shield>(low->x, low->y));
+    O_equip_father* e = sc.w->create<O_equip_shield>(low->x, low->y);
     e->level = 30, e->equip_nandu = 2, e->can_drop = 0;
     for (double* r : e->rolls()) *r = 0.8;
     sc.w->tick();

@@ -149,7 +149,7 @@ TEST(SdlItems, TheBagWithStacksATooltipAndACoolingPotion) {
                 &O_zhuanzhi_fashi::static_type(),   &O_zhuanzhi_mushi::static_type()};
             int i = 0;
             for (const eng::ObjectType* k : kinds) {
-                auto* it = static_cast<item_father*>(w.create(*k, cells[i]->x, cells[i]->y));
+                auto* it = &eng::as<item_father>(*w.create(*k, cells[i]->x, cells[i]->y));
                 it->path_position = 1;
                 it->num = 1 + i % 4;
                 ++i;
