@@ -69,7 +69,8 @@ struct Room : bag_room::BagRoom {
     }
     // Loot of the player's: the town shop's offers do not count.
     static bool on_offer(const eng::Instance& i) {
-        return i.is_a<O_equip_father>() && static_cast<const O_equip_father&>(i).can_tap != 1;
+        const auto* e = eng::as<O_equip_father>(&i);
+        return e && e->can_tap != 1;
     }
     int count_of(const eng::ObjectType& kind) {
         int n = 0;

@@ -29,6 +29,7 @@
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "skills/skill_passives.h"
+#include "tests/hub_fixture.h"
 #include "tests/sim.h"
 
 // Test monsters, one per table key 0..8, so a spawn tells which key it was drawn from.
@@ -62,20 +63,13 @@ int key_of_monster(const eng::ObjectType* t) {
 }
 
 // The game room in the hub with a hero and dungeon 1's table holding the test monsters.
-struct KeyRunRoom : sim::Sim {
-    explicit KeyRunRoom(uint64_t seed = 1) : sim::Sim(seed) {
-        EXPECT_TRUE(world.enter_room("game"));
-        run(1);
+struct KeyRunRoom : hub::Hub {
+    // The room's first frame runs with the newcomer pages still up; they go before the hero comes.
+    explicit KeyRunRoom(uint64_t seed = 1) : hub::Hub({.seed = seed, .keep_tutorial = true}) {
         world.destroy_all<first_game_father>();
-        if (auto* h = world.create<player_zhanshi>(10, 701)) h->date = 1;
+        warrior(1);
         for (int k = 0; k < 9; ++k) gl().enemy_A_list[k] = monster_of_key[k];
         run(1);
-    }
-    Globals& gl() { return world.g(); }
-    void start(int n = 1) {
-        O_key_father* k = key_of(world, n);
-        tap(*k);
-        tap(*k);
     }
     // Replaces the run's map by one dealt from `list` as it stands, and shows it from the next frame.
     void map_from(const ObjectList& list) {
