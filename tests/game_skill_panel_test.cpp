@@ -19,27 +19,16 @@
 #include "skills/skill_panel.h"
 #include "skills/skill_table.h"
 #include "skills/skill_text.h"
+#include "tests/panel_hero.h"
 #include "tests/sim.h"
 
-namespace {
-
-// A hero of any class standing in its row, as far as the panel needs one: it makes its entries from
-// its class's rows, counts its points as the hero does, and opens the panel when tapped.
-class t_panel_hero : public Player_father {
-    OBJECT(t_panel_hero, Player_father)
-public:
-    void create() override { sprite_index = eng::spr("s_player_row"); }
-    void step() override {
-        skill_maxnum = level - skill_1_level - skill_2_level - skill_3_level - skill_4_level;
-    }
-    void tap() override { skill_panel_hero_tap(*this); }
-};
-
-}  // namespace
-
+namespace panel {
 REGISTER_OBJECT(t_panel_hero)
+}  // namespace panel
 
 namespace {
+
+using panel::t_panel_hero;
 
 template <class T>
 T* any(eng::World& w) {

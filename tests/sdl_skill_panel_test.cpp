@@ -19,37 +19,27 @@
 #include "skills/skill_list.h"
 #include "skills/skill_panel.h"
 #include "skills/skill_table.h"
+#include "tests/panel_hero.h"
 #include "tests/sdl_screens.h"
 #include "tests/sim.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-class t_shot_hero : public Player_father {
-    OBJECT(t_shot_hero, Player_father)
-public:
-    void create() override { sprite_index = eng::spr("s_player_row"); }
-    void step() override {
-        skill_maxnum = level - skill_1_level - skill_2_level - skill_3_level - skill_4_level;
-    }
-    void tap() override { skill_panel_hero_tap(*this); }
-};
-
-}  // namespace
-
-REGISTER_OBJECT(t_shot_hero)
+namespace panel {
+REGISTER_OBJECT(t_panel_hero)
+}  // namespace panel
 
 namespace {
 
+using panel::t_panel_hero;
 using screens::Rgb;
 using screens::Shot;
 
 const Rgb panel_blue{0, 104, 171};
 
 struct Scene : screens::GameRoom {
-    t_shot_hero* hero(int class_id, int row, double level) {
-        auto* h = w->create<t_shot_hero>(10, party_row_y(row));
+    t_panel_hero* hero(int class_id, int row, double level) {
+        auto* h = w->create<t_panel_hero>(10, party_row_y(row));
         h->player_number = class_id;
         h->player_style = class_id >= 5 ? 2 : 1;
         h->level = level;
