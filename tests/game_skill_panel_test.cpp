@@ -46,16 +46,7 @@ struct Panel : sim::Sim {
     Globals& gl() { return world.g(); }
 
     t_panel_hero* hero(int class_id, int row, double level = 1) {
-        auto* h = world.create<t_panel_hero>(10, party_row_y(row));
-        h->player_number = class_id;
-        h->player_style = class_id >= 5 ? 2 : 1;
-        h->level = level;
-        const int r = skill_first_row(class_id);
-        if (h->player_style == 2)
-            PLAYER_skill_ui_create_2(*h, r, r + 1, r + 2, r + 3);
-        else
-            PLAYER_skill_ui_create(*h, r, r + 1, r + 2);
-        return h;
+        return panel::make_hero(world, class_id, row, level);
     }
     Player_father_skill_ui* entry(const Player_father& h, int slot) {
         const eng::Ref<Player_father_skill_ui> refs[] = {h.skill_1, h.skill_2, h.skill_3, h.skill_4};

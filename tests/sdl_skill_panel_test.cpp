@@ -39,16 +39,7 @@ const Rgb panel_blue{0, 104, 171};
 
 struct Scene : screens::GameRoom {
     t_panel_hero* hero(int class_id, int row, double level) {
-        auto* h = w->create<t_panel_hero>(10, party_row_y(row));
-        h->player_number = class_id;
-        h->player_style = class_id >= 5 ? 2 : 1;
-        h->level = level;
-        const int r = skill_first_row(class_id);
-        if (h->player_style == 2)
-            PLAYER_skill_ui_create_2(*h, r, r + 1, r + 2, r + 3);
-        else
-            PLAYER_skill_ui_create(*h, r, r + 1, r + 2);
-        return h;
+        return panel::make_hero(*w, class_id, row, level);
     }
 };
 
