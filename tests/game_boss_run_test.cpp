@@ -44,6 +44,10 @@ struct RunCase {
     int dungeon;
     bool real_monsters;  // the dungeon's own monsters (dungeon 5's leave fire tokens), or stand-ins
 };
+// Names each case by what it plays (its bytes would carry the padding after the flag).
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << "dungeon_" << c.dungeon << (c.real_monsters ? "_own_monsters" : "_stand_ins");
+}
 class BossRun : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(BossRun, FromAFreshStartToTheVictoryAndBackToTheHub) {
