@@ -197,7 +197,7 @@ bool assets_ready() {
     }
     eng::sprites();
     eng::paths();
-    eng::sound_exists("");
+    eng::load_sound_table();
     bool ok = eng::asset_faults().empty();  // each told on its own line as it was met
     std::vector<std::string> names;
     for (auto it = fs::directory_iterator(rooms, ec); !ec && it != fs::directory_iterator(); it.increment(ec))

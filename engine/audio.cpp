@@ -33,6 +33,10 @@ const std::unordered_set<std::string>& sound_names() {
 }
 }  // namespace
 
+void load_sound_table() {
+    (void)sound_names();
+}
+
 bool sound_exists(const std::string& name) {
     return sound_names().count(name) > 0;
 }

@@ -7,6 +7,9 @@
 
 namespace eng {
 
+// Reads the sound table now (it is read once, on first use); a damaged table file stands in
+// asset_faults() afterwards.
+void load_sound_table();
 // Whether the sound table holds the name (no report).
 bool sound_exists(const std::string& name);
 // The same, reporting a name it does not hold.

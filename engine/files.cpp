@@ -267,12 +267,7 @@ Files::Kind Files::kind(const std::string& name) const {
     if (!valid_name(name)) return Kind::Missing;
     {
         std::unique_lock lock(m_);
-        if (in_flight_)
-            for (const auto& f : in_flight_->files)
-                if (f.first == name) return Kind::Regular;
-        if (pending_)
-            for (const auto& f : pending_->files)
-                if (f.first == name) return Kind::Regular;
+        if (batch_bytes(name)) return Kind::Regular;
     }
     struct stat st;
     if (::lstat((dir_ + "/" + name).c_str(), &st) != 0) return Kind::Missing;

@@ -23,95 +23,92 @@ constexpr HeroClass classes[hero_class_count] = {
     {.id = ClassId::zhanshi, .line = ClassLine::warrior, .style = 1, .sprite = "zhanshi_player", .col = 9029373,
      .level_max = 20, .hp = 200, .min_atk = 19, .max_atk = 23, .hit_speed = 1.1, .critical = 0.01, .exp_base = 10,
      .exp_up = 1.5, .hp_up = 1.1, .atk_up = 1.08, .atkspd_up = 1.01, .critical_up = 1.02, .skill_rows = {0, 1, 2, -1},
-     .object = type_of<player_zhanshi>, .card = type_of<Player_icon_zhanshi>, .card_sprite = "S_player_icon_zhanshi", .card_level = 1,
-     .swing = type_of<player_zhanshi_attack_effect>, .swing_sprite = "zhanshi_attack", .impact = type_of<zhanshi_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<zhanshi_skill>},
+     .card_sprite = "S_player_icon_zhanshi", .card_level = 1, .swing_sprite = "zhanshi_attack",
+     .impact = type_of<zhanshi_hit_effect>, .on_party_bar = false, .skill_button = button_of<zhanshi_skill>},
     {.id = ClassId::sheshou, .line = ClassLine::archer, .style = 1, .sprite = "sheshou_player", .col = 7591084,
      .level_max = 20, .hp = 70, .min_atk = 30, .max_atk = 35, .hit_speed = 1.2, .critical = 0.05, .exp_base = 10,
      .exp_up = 1.5, .hp_up = 1.06, .atk_up = 1.04, .atkspd_up = 1.02, .critical_up = 1.035, .skill_rows = {11, 12, 13, -1},
-     .object = type_of<player_sheshou>, .card = type_of<Player_icon_sheshou>, .card_sprite = "S_player_icon_sheshou", .card_level = 1,
-     .swing = type_of<player_sheshou_attack_effect>, .swing_sprite = "sheshou_attack", .impact = type_of<sheshou_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<sheshou_skill>},
+     .card_sprite = "S_player_icon_sheshou", .card_level = 1, .swing_sprite = "sheshou_attack",
+     .impact = type_of<sheshou_hit_effect>, .on_party_bar = false, .skill_button = button_of<sheshou_skill>},
     {.id = ClassId::cike, .line = ClassLine::assassin, .style = 1, .sprite = "cike_player", .col = 14145495,
      .level_max = 20, .hp = 50, .min_atk = 21, .max_atk = 26, .hit_speed = 1.3, .critical = 0.03, .exp_base = 10,
      .exp_up = 1.5, .hp_up = 1.04, .atk_up = 1.06, .atkspd_up = 1.02, .critical_up = 1.03, .skill_rows = {22, 23, 24, -1},
-     .object = type_of<player_cike>, .card = type_of<Player_icon_cike>, .card_sprite = "S_player_icon_cike", .card_level = 1,
-     .swing = type_of<player_cike_attack_effect>, .swing_sprite = "cike_attack", .impact = type_of<cike_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<cike_skill>},
+     .card_sprite = "S_player_icon_cike", .card_level = 1, .swing_sprite = "cike_attack",
+     .impact = type_of<cike_hit_effect>, .on_party_bar = false, .skill_button = button_of<cike_skill>},
     {.id = ClassId::fashi, .line = ClassLine::mage, .style = 1, .sprite = "fashi_player", .col = 10319854,
      .level_max = 20, .hp = 100, .min_atk = 23, .max_atk = 29, .hit_speed = 1, .critical = 0.02, .exp_base = 10,
      .exp_up = 1.5, .hp_up = 1.08, .atk_up = 1.1, .atkspd_up = 1.005, .critical_up = 1.025, .skill_rows = {33, 34, 35, -1},
-     .object = type_of<player_fashi>, .card = type_of<Player_icon_fashi>, .card_sprite = "S_player_icon_fashi", .card_level = 1,
-     .swing = type_of<player_fashi_attack_effect>, .swing_sprite = "fashi_attack", .impact = type_of<fashi_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<fashi_skill>},
+     .card_sprite = "S_player_icon_fashi", .card_level = 1, .swing_sprite = "fashi_attack",
+     .impact = type_of<fashi_hit_effect>, .on_party_bar = false, .skill_button = button_of<fashi_skill>},
     {.id = ClassId::mushi, .line = ClassLine::priest, .style = 1, .sprite = "mushi_player", .col = 16774341,
      .level_max = 20, .hp = 100, .min_atk = 21, .max_atk = 26, .hit_speed = 1.1, .critical = 0.03, .exp_base = 10,
      .exp_up = 1.5, .hp_up = 1.08, .atk_up = 1.06, .atkspd_up = 1.01, .critical_up = 1.03, .skill_rows = {44, 45, 46, -1},
-     .object = type_of<player_mushi>, .card = type_of<Player_icon_mushi>, .card_sprite = "S_player_icon_mushi", .card_level = 1,
-     .swing = type_of<player_mushi_attack_effect>, .swing_sprite = "mushi_attack", .impact = type_of<mushi_hit_effect>, .on_party_bar = true,
-     .skill_button = button_of<mushi_skill>},
+     .card_sprite = "S_player_icon_mushi", .card_level = 1, .swing_sprite = "mushi_attack",
+     .impact = type_of<mushi_hit_effect>, .on_party_bar = true, .skill_button = button_of<mushi_skill>},
     {.id = ClassId::kuang_zhanshi, .line = ClassLine::warrior, .style = 2, .sprite = "kuangzhanshi_player", .col = 5005823,
      .level_max = 30, .hp = 1500, .min_atk = 80, .max_atk = 100, .hit_speed = 1.6, .critical = 0.05, .exp_base = 1000,
      .exp_up = 1.2, .hp_up = 1.1, .atk_up = 1.1, .atkspd_up = 1.02, .critical_up = 1.02, .skill_rows = {3, 4, 5, 6},
-     .object = type_of<player_kuang_zhanshi>, .card = type_of<Player_icon_kuangbao>, .card_sprite = "S_player_icon_kuangbao", .card_level = 2,
-     .swing = type_of<player_kuang_zhanshi_attack_effect>, .swing_sprite = "kuang_zhanshi_attack", .impact = type_of<kuangbao_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<kuangbao_skill>},
+     .card_sprite = "S_player_icon_kuangbao", .card_level = 2, .swing_sprite = "kuang_zhanshi_attack",
+     .impact = type_of<kuangbao_hit_effect>, .on_party_bar = false, .skill_button = button_of<kuangbao_skill>},
     {.id = ClassId::qishi, .line = ClassLine::warrior, .style = 2, .sprite = "qishi_player", .col = 12040119,
      .level_max = 30, .hp = 2000, .min_atk = 76, .max_atk = 94, .hit_speed = 1.5, .critical = 0.05, .exp_base = 1000,
      .exp_up = 1.2, .hp_up = 1.14, .atk_up = 1.08, .atkspd_up = 1.01, .critical_up = 1.02, .skill_rows = {7, 8, 9, 10},
-     .object = type_of<player_qishi>, .card = type_of<Player_icon_qishi>, .card_sprite = "S_player_icon_qishi", .card_level = 2,
-     .swing = type_of<player_qishi_attack_effect>, .swing_sprite = "qishi_attack", .impact = type_of<qishi_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<qishi_skill>},
+     .card_sprite = "S_player_icon_qishi", .card_level = 2, .swing_sprite = "qishi_attack",
+     .impact = type_of<qishi_hit_effect>, .on_party_bar = false, .skill_button = button_of<qishi_skill>},
     {.id = ClassId::hanbingsheshou, .line = ClassLine::archer, .style = 2, .sprite = "hanbingsheshou_player", .col = 15773184,
      .level_max = 30, .hp = 500, .min_atk = 100, .max_atk = 115, .hit_speed = 2.3, .critical = 0.21, .exp_base = 1000,
      .exp_up = 1.2, .hp_up = 1.06, .atk_up = 1.06, .atkspd_up = 1.03, .critical_up = 1.035, .skill_rows = {14, 15, 16, 17},
-     .object = type_of<player_hanbingsheshou>, .card = type_of<Player_icon_hanbin>, .card_sprite = "S_player_icon_hanbin", .card_level = 2,
-     .swing = type_of<player_hanbingsheshou_attack_effect>, .swing_sprite = "hanbingsheshou_attack", .impact = type_of<hanbinsheshou_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<hanbin_skill>},
+     .card_sprite = "S_player_icon_hanbin", .card_level = 2, .swing_sprite = "hanbingsheshou_attack",
+     .impact = type_of<hanbinsheshou_hit_effect>, .on_party_bar = false, .skill_button = button_of<hanbin_skill>},
     {.id = ClassId::shouliezhe, .line = ClassLine::archer, .style = 2, .sprite = "shouliezhe_player", .col = 16737671,
      .level_max = 30, .hp = 500, .min_atk = 100, .max_atk = 115, .hit_speed = 2.1, .critical = 0.23, .exp_base = 1000,
      .exp_up = 1.2, .hp_up = 1.06, .atk_up = 1.06, .atkspd_up = 1.02, .critical_up = 1.04, .skill_rows = {18, 19, 20, 21},
-     .object = type_of<player_shouliezhe>, .card = type_of<Player_icon_shouliezhe>, .card_sprite = "S_player_icon_shouliezhe", .card_level = 2,
-     .swing = type_of<player_shouliezhe_attack_effect>, .swing_sprite = "shouliezhe_attack", .impact = type_of<shouliezhe_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<shouliezhe_skill>},
+     .card_sprite = "S_player_icon_shouliezhe", .card_level = 2, .swing_sprite = "shouliezhe_attack",
+     .impact = type_of<shouliezhe_hit_effect>, .on_party_bar = false, .skill_button = button_of<shouliezhe_skill>},
     {.id = ClassId::shuangdaocike, .line = ClassLine::assassin, .style = 2, .sprite = "shuangdaocike_player", .col = 5425151,
      .level_max = 30, .hp = 300, .min_atk = 74, .max_atk = 91, .hit_speed = 2, .critical = 0.15, .exp_base = 1000,
      .exp_up = 1.2, .hp_up = 1.04, .atk_up = 1.08, .atkspd_up = 1.025, .critical_up = 1.03, .skill_rows = {25, 26, 27, 28},
-     .object = type_of<player_shuangdaocike>, .card = type_of<Player_icon_shuangdao>, .card_sprite = "S_player_icon_shuangdao", .card_level = 2,
-     .swing = type_of<player_shuangdaocike_attack_effect>, .swing_sprite = "shuangdaocike_attack", .impact = type_of<shuangdao_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<shuangdao_skill>},
+     .card_sprite = "S_player_icon_shuangdao", .card_level = 2, .swing_sprite = "shuangdaocike_attack",
+     .impact = type_of<shuangdao_hit_effect>, .on_party_bar = false, .skill_button = button_of<shuangdao_skill>},
     {.id = ClassId::guijianshi, .line = ClassLine::assassin, .style = 2, .sprite = "guijianshi_player", .col = 11900473,
      .level_max = 30, .hp = 300, .min_atk = 74, .max_atk = 91, .hit_speed = 1.8, .critical = 0.17, .exp_base = 1000,
      .exp_up = 1.2, .hp_up = 1.04, .atk_up = 1.08, .atkspd_up = 1.03, .critical_up = 1.035, .skill_rows = {29, 30, 31, 32},
-     .object = type_of<player_guijianshi>, .card = type_of<Player_icon_guijianshi>, .card_sprite = "S_player_icon_guijianshi", .card_level = 2,
-     .swing = type_of<player_guijianshi_attack_effect>, .swing_sprite = "guijianshi_attack", .impact = type_of<guijianshi_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<guijianshi_skill>},
+     .card_sprite = "S_player_icon_guijianshi", .card_level = 2, .swing_sprite = "guijianshi_attack",
+     .impact = type_of<guijianshi_hit_effect>, .on_party_bar = false, .skill_button = button_of<guijianshi_skill>},
     {.id = ClassId::leidianfashi, .line = ClassLine::mage, .style = 2, .sprite = "leidianfashi_player", .col = 7911484,
      .level_max = 30, .hp = 800, .min_atk = 124, .max_atk = 166, .hit_speed = 1.2, .critical = 0.1, .exp_base = 1000,
      .exp_up = 1.2, .hp_up = 1.08, .atk_up = 1.12, .atkspd_up = 1.01, .critical_up = 1.025, .skill_rows = {36, 37, 38, 39},
-     .object = type_of<player_leidianfashi>, .card = type_of<Player_icon_leidian>, .card_sprite = "S_player_icon_leidian", .card_level = 2,
-     .swing = type_of<player_leidianfashi_attack_effect>, .swing_sprite = "leidianfashi_attack", .impact = type_of<leidianfashi_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<leidian_skill>},
+     .card_sprite = "S_player_icon_leidian", .card_level = 2, .swing_sprite = "leidianfashi_attack",
+     .impact = type_of<leidianfashi_hit_effect>, .on_party_bar = false, .skill_button = button_of<leidian_skill>},
     {.id = ClassId::huoyanfashi, .line = ClassLine::mage, .style = 2, .sprite = "huoyanfashi_player", .col = 3879679,
      .level_max = 30, .hp = 800, .min_atk = 124, .max_atk = 166, .hit_speed = 1.1, .critical = 0.12, .exp_base = 1000,
      .exp_up = 1.2, .hp_up = 1.08, .atk_up = 1.12, .atkspd_up = 1.005, .critical_up = 1.03, .skill_rows = {40, 41, 42, 43},
-     .object = type_of<player_huoyanfashi>, .card = type_of<Player_icon_huoyan>, .card_sprite = "S_player_icon_huoyan", .card_level = 2,
-     .swing = type_of<player_huoyanfashi_attack_effect>, .swing_sprite = "huoyanfashi_attack", .impact = type_of<huoyanfashi_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<huoyan_skill>},
+     .card_sprite = "S_player_icon_huoyan", .card_level = 2, .swing_sprite = "huoyanfashi_attack",
+     .impact = type_of<huoyanfashi_hit_effect>, .on_party_bar = false, .skill_button = button_of<huoyan_skill>},
     {.id = ClassId::shenmu, .line = ClassLine::priest, .style = 2, .sprite = "shenmu_player", .col = 13958912,
      .level_max = 30, .hp = 800, .min_atk = 80, .max_atk = 100, .hit_speed = 1.8, .critical = 0.17, .exp_base = 1000,
      .exp_up = 1.2, .hp_up = 1.1, .atk_up = 1.06, .atkspd_up = 1.01, .critical_up = 1.035, .skill_rows = {47, 48, 49, 50},
-     .object = type_of<player_shenmu>, .card = type_of<Player_icon_shenmu>, .card_sprite = "S_player_icon_shenmu", .card_level = 2,
-     .swing = type_of<player_shenmu_attack_effect>, .swing_sprite = "shenmu_attack", .impact = type_of<shenmu_hit_effect>, .on_party_bar = true,
-     .skill_button = button_of<shenmu_skill>},
+     .card_sprite = "S_player_icon_shenmu", .card_level = 2, .swing_sprite = "shenmu_attack",
+     .impact = type_of<shenmu_hit_effect>, .on_party_bar = true, .skill_button = button_of<shenmu_skill>},
     {.id = ClassId::anmu, .line = ClassLine::priest, .style = 2, .sprite = "anmu_player", .col = 12753652,
      .level_max = 30, .hp = 800, .min_atk = 80, .max_atk = 100, .hit_speed = 1.6, .critical = 0.15, .exp_base = 1000,
      .exp_up = 1.2, .hp_up = 1.08, .atk_up = 1.08, .atkspd_up = 1.02, .critical_up = 1.03, .skill_rows = {51, 52, 53, 54},
-     .object = type_of<player_anmu>, .card = type_of<Player_icon_anmu>, .card_sprite = "S_player_icon_anmu", .card_level = 2,
-     .swing = type_of<player_anmu_attack_effect>, .swing_sprite = "anmu_attack", .impact = type_of<anmu_hit_effect>, .on_party_bar = false,
-     .skill_button = button_of<anmu_skill>},
+     .card_sprite = "S_player_icon_anmu", .card_level = 2, .swing_sprite = "anmu_attack",
+     .impact = type_of<anmu_hit_effect>, .on_party_bar = false, .skill_button = button_of<anmu_skill>},
 };
 // clang-format on
+
+// Each class's objects, in class-id order as the class list has them.
+struct ClassObjects {
+    const eng::ObjectType& (*hero)();
+    const eng::ObjectType& (*card)();
+    const eng::ObjectType& (*swing)();
+};
+constexpr ClassObjects class_objects[hero_class_count] = {
+#define HERO_CLASS_OBJECTS(id, hero, swing, card) {type_of<hero>, type_of<card>, type_of<swing>},
+    HERO_CLASSES(HERO_CLASS_OBJECTS)
+#undef HERO_CLASS_OBJECTS
+};
 
 constexpr bool in_id_order() {
     for (int i = 0; i < hero_class_count; ++i)
@@ -135,6 +132,16 @@ constexpr bool lines_complete() {
 static_assert(lines_complete(), "every line has one base class and two advanced classes");
 
 }  // namespace
+
+const eng::ObjectType& HeroClass::object() const {
+    return class_objects[number()].hero();
+}
+const eng::ObjectType& HeroClass::card() const {
+    return class_objects[number()].card();
+}
+const eng::ObjectType& HeroClass::swing() const {
+    return class_objects[number()].swing();
+}
 
 const HeroClass* hero_class(int id) {
     return id >= 0 && id < hero_class_count ? &classes[id] : nullptr;

@@ -56,15 +56,17 @@ struct HeroClass {
     double hp, min_atk, max_atk, hit_speed, critical, exp_base;  // base stats
     double exp_up, hp_up, atk_up, atkspd_up, critical_up;        // growth per level
     std::array<int, 4> skill_rows;                               // skill table rows; -1 past the last
-    const eng::ObjectType& (*object)();                          // the class object
-    const eng::ObjectType& (*card)();                            // its class card
-    const char* card_sprite;            // the card's look, also the class's icon on the skill panel
-    double card_level;                  // the level a card shows without a record
-    const eng::ObjectType& (*swing)();  // its swing effect
+    const char* card_sprite;  // the card's look, also the class's icon on the skill panel
+    double card_level;        // the level a card shows without a record
     const char* swing_sprite;
     const eng::ObjectType& (*impact)();        // what its swing puts on the target
     bool on_party_bar;                         // the priests heal: their impact shows on the party
     const eng::ObjectType* (*skill_button)();  // its active skill button (none yet: null)
+
+    // Its objects, as the class list names them.
+    const eng::ObjectType& object() const;  // the class's hero
+    const eng::ObjectType& card() const;    // its class card
+    const eng::ObjectType& swing() const;   // its swing effect
 
     constexpr int number() const { return class_number(id); }
     constexpr int line_number() const { return static_cast<int>(line); }

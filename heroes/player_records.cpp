@@ -1,5 +1,7 @@
 #include "heroes/player_records.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -118,13 +120,13 @@ void player_save(eng::World& w) {
 void player_load(eng::World& w) {
     // With none of the five there this is a first start. Otherwise each row stands on its own: one
     // lost or damaged file must not cost the other four rows their heroes' progress.
-    bool any = false;
+    std::array<bool, 5> missing{};
     for (int row = 1; row <= 5; ++row)
-        any = any || w.files().kind(record_file(row)) != eng::Files::Kind::Missing;
-    if (!any) return;
+        missing[row - 1] = w.files().kind(record_file(row)) == eng::Files::Kind::Missing;
+    if (std::all_of(missing.begin(), missing.end(), [](bool m) { return m; })) return;
     Globals& g = w.g();
     for (int row = 1; row <= 5; ++row) {
-        if (w.files().kind(record_file(row)) == eng::Files::Kind::Missing) {
+        if (missing[row - 1]) {
             std::cerr << "fiverows: save file \"" << record_file(row) << "\" is missing while other hero "
                       << "record files are there; row " << row << " keeps its start records\n";
             continue;
