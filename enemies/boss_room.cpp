@@ -223,5 +223,5 @@ void boss_letter_lead_father::destroy() {
     auto* fx = w.create<enemy_spawneffect>(a->spawn_x, a->spawn_y);
     if (!fx) return;
     fx->image_xscale = fx->image_yscale = 2;
-    fx->enemy = boss_of_arena(eng::to_whole(arena));
+    fx->enemy = &a->boss;
 }

@@ -24,10 +24,6 @@ namespace {
 // The panel's own text colour (red 0, green 104, blue 171), for its texts and its entries' only.
 constexpr int panel_blue = 11233280;
 
-Player_father* hero_of(const eng::World& w, eng::Ref<Player_father> r) {
-    return r.get(w);
-}
-
 void activate_ref(eng::World& w, eng::Ref<Player_father_skill_ui> r) {
     if (eng::Instance* i = r.get_any(w)) w.activate(i);
 }
@@ -84,7 +80,7 @@ bool skill_panel_open(const eng::World& w) {
 
 Player_father* skill_panel_hero(const eng::World& w) {
     const PLAYER_UI_MAIN* panel = w.first<PLAYER_UI_MAIN>();
-    return panel ? hero_of(w, panel->shown_hero) : nullptr;
+    return panel ? panel->shown_hero.get(w) : nullptr;
 }
 
 // ---- the panel ----
@@ -104,8 +100,8 @@ void PLAYER_UI_MAIN::step() {
     // The panel follows the selection when it moved on without a hero tap (a new hero) or the shown
     // hero is gone, where it may show the selected hero, and closes otherwise. A tap on a hero still
     // sliding in selected it without switching the panel: the panel keeps what it shows.
-    Player_father* shown = hero_of(w, shown_hero);
-    Player_father* chosen = hero_of(w, gl.player_choice);
+    Player_father* shown = shown_hero.get(w);
+    Player_father* chosen = gl.player_choice.get(w);
     const bool passed = chosen && passed_over == eng::Ref<Player_father>(chosen);
     if (!shown || (chosen != shown && !passed)) {
         if (chosen && skill_panel_may_open(*chosen)) {
@@ -126,7 +122,7 @@ void PLAYER_UI_MAIN::draw() {
     draw_self();
     if (const HeroClass* cls = hero_class(eng::to_whole(player_number)))
         c.sprite(eng::spr(cls->card_sprite), 0, 225, 180, 1.5, 1.5);
-    if (const Player_father* hero = hero_of(w, shown_hero)) {
+    if (const Player_father* hero = shown_hero.get(w)) {
         eng::TextStyle st;
         st.font = gl.letter;
         st.color = panel_blue;
