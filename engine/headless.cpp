@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/numbers.h"
+#include "engine/report.h"
 #include "engine/world.h"
 
 namespace eng {
@@ -18,7 +19,8 @@ namespace {
 // A bad token is quoted in the error, but never more than a line's worth of it.
 std::string quote(const std::string& tok) {
     constexpr size_t most = 80;
-    return "'" + (tok.size() > most ? tok.substr(0, most) + "..." : tok) + "'";
+    return "'" + printable(tok.size() > most ? tok.substr(0, most) : tok) +
+           (tok.size() > most ? "...'" : "'");
 }
 
 bool parse_num(std::istringstream& ls, double& v) {

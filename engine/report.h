@@ -9,6 +9,11 @@
 
 namespace eng {
 
+// Bytes from outside the game (a script, a save file, an asset table, the command line) made safe to
+// quote in a message: control bytes, backslashes and bytes that are not UTF-8 become \xNN, so that
+// nothing a file holds can move the terminal's cursor or change its colours.
+std::string printable(std::string_view bytes);
+
 // kind: "object", "field", "sprite", "sound", "path"; owner: whose field it is (empty otherwise).
 void report_unknown(std::string_view kind, std::string_view name, std::string_view owner = {});
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/headless.h"
+#include "engine/report.h"
 #include "engine/sprites.h"
 #include "sim.h"
 
@@ -535,6 +536,26 @@ TEST(Script, ParsesEventsAndReportsTheBadLine) {
         auto s = eng::parse_script(std::string("1 tap 1 1\n") + bad + "\n");
         EXPECT_EQ(s.error_line, 2) << bad;
     }
+}
+
+TEST(Report, OutsideBytesAreQuotedPrintable) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain text 12", "plain text 12"},
+        {"\x1b[31mred", "\\x1b[31mred"},
+        {std::string("a\0b\n", 4), "a\\x00b\\x0a"},
+        {"back\\slash", "back\\x5cslash"},
+        {"存档失败", "存档失败"},
+        {"\xff\xfe", "\\xff\\xfe"},
+        {"\xe5\xad", "\\xe5\\xad"},           // a cut-off sequence
+        {"\xc0\xaf", "\\xc0\\xaf"},           // an overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
+        {"\x7f", "\\x7f"},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(eng::printable(in), want) << want;
+    const auto s = eng::parse_script("\x1b[2J\xff tap 1 2\n");
+    EXPECT_EQ(s.error_line, 1);
+    EXPECT_EQ(s.error.find('\x1b'), std::string::npos) << s.error;
+    EXPECT_NE(s.error.find("\\x1b[2J\\xff"), std::string::npos) << s.error;
 }
 
 TEST(Dump, HoldsInstancesWithTheirFieldsAndBoxes) {
