@@ -32,6 +32,15 @@ double party_row_y(int row) {
     return 701 + 64 * (row - 1);
 }
 
+Player_father* party_row_hero(eng::World& w, int row) {
+    Player_father* found = nullptr;
+    if (row < 1 || row > 5) return found;
+    w.each<Player_father>([&](Player_father& h) {
+        if (!found && h.date == row) found = &h;
+    });
+    return found;
+}
+
 // ---- row buttons ----
 
 party_row_button* party_row_button_create(eng::World& w, int row, double x, double y) {
@@ -123,6 +132,7 @@ void lay_advanced(eng::World& w, const ObjectTable& icons, const RecordMap& rec,
 
 void party_row_button::destroy() {
     const int n = row();
+    if (party_row_hero(world(), n)) return;
     Globals& gl = g();
     const RecordMap& rec = gl.player_value(n);
     const ObjectTable& icons = gl.player_list(n);
@@ -197,7 +207,7 @@ void Player_icon_father::draw() {
 }
 
 void UI_player_icon_player_create(Player_icon_father& card, const eng::ObjectType* ins) {
-    if (!ins) return;
+    if (!ins || party_row_hero(card.world(), eng::to_whole<int>(card.date))) return;
     auto* hero = eng::as<Player_father>(card.world().create(*ins, card.x + 100, card.y));
     if (!hero) return;
     hero->skill_1_level = card.skill_1_level;

@@ -11,6 +11,11 @@ class Player_father;
 // Party row N (1..5) stands at this y; rows are 64 apart.
 double party_row_y(int row);
 
+// The hero that belongs to row N, wherever along the row it is on its way; null while the row is
+// free. A row holds one hero at most: a taken row shows no row button and opens no class picker,
+// and no card makes a hero in it.
+Player_father* party_row_hero(eng::World& w, int row);
+
 // Row buttons player_1 .. player_5: identical but for their row.
 class party_row_button : public eng::Instance {
     OBJECT(party_row_button, eng::Instance)

@@ -209,7 +209,8 @@ void Player_father::destroy() {
     PLAYER_skill_ui_destroy(*this);
     if (can_save == 1) {
         const PLAYER_UI_zhuanzhi* change = w.first<PLAYER_UI_zhuanzhi>();
-        if (!(change && change->image_index == 2) && player_value && player_list)
+        if (!(change && change->image_index == 2) && player_value && player_list &&
+            !party_row_hero(w, eng::to_whole<int>(date)))
             lay_out_picker_after_send_back(w, y, *player_value, *player_list);
     }
     can_ui = 1;

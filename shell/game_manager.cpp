@@ -150,10 +150,10 @@ void GAME_MANAGER::room_start() {
 
     load_all(w, *this);
 
-    for (int n = 1; n <= 5; ++n) {
-        const double ry = party_row_y(n);
-        if (!w.instance_position<Player_father>(10, ry)) party_row_button_create(w, n, 0, ry);
-    }
+    // A hero saved on its way into its row (the tap on its card saves in that very frame) still
+    // takes the row: it finishes its slide from where it was saved.
+    for (int n = 1; n <= 5; ++n)
+        if (!party_row_hero(w, n)) party_row_button_create(w, n, 0, party_row_y(n));
 }
 
 void GAME_MANAGER::step() {

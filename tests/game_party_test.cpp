@@ -3,6 +3,8 @@
 // a save and a restart.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "heroes/class_table.h"
@@ -241,6 +243,48 @@ TEST(Party, HeroesAndRowsSurviveASaveAndARestart) {
     b.s.run(60);
     EXPECT_EQ(h->x, 10);
     EXPECT_EQ(b.s.count<player_choice_2>(), 1);
+}
+
+// The tap on a card saves in its own frame, while the new hero is still on its way into the row.
+// A start from those files finds the row taken: no row button under the sliding hero, no second
+// picker, and the hero comes to rest at the row's left end.
+TEST(Party, AStartFromTheSaveOfACardTapFindsTheRowTaken) {
+    std::string dir;
+    {
+        Room a;
+        a.s.owns_dir = false;
+        dir = a.s.dir;
+        a.s.tap(*a.s.first<player_4>());
+        a.s.run(60);
+        Player_icon_father* mage = nullptr;
+        for (Player_icon_father* c : cards(a.w))
+            if (c->is_a<Player_icon_fashi>()) mage = c;
+        ASSERT_NE(mage, nullptr);
+        pick(a, *mage);  // the game is left in the frame after the tap
+        a.s.files.wait();
+        const std::optional<std::string> saved = a.s.files.read("jiaose_save");
+        ASSERT_TRUE(saved);
+        const nlohmann::json doc = nlohmann::json::parse(saved->substr(0, saved->find('\0')));
+        ASSERT_EQ(doc.at("root").size(), 1u);
+        EXPECT_GT(doc.at("root")[0].at("x").get<double>(), 200);  // saved mid-slide
+    }
+    Room b(1, dir);
+    EXPECT_EQ(b.s.count<Player_father>(), 1);
+    EXPECT_EQ(b.s.count<player_4>(), 0);
+    EXPECT_EQ(b.s.count<party_row_button>(), 4);
+    auto* h = b.s.first<player_fashi>();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->date, 4);
+    b.s.run(60);
+    EXPECT_EQ(h->x, 10);
+    EXPECT_EQ(h->speed, 0);
+    EXPECT_EQ(b.s.count<Player_icon_father>(), 0);
+    EXPECT_EQ(b.s.count<player_choice_2>(), 1);
+    // A tap where the row button would stand only selects the hero.
+    b.s.tap(20, party_row_y(4) + 20);
+    b.s.run(30);
+    EXPECT_EQ(b.s.count<Player_icon_father>(), 0);
+    EXPECT_EQ(b.s.count<Player_father>(), 1);
 }
 
 }  // namespace

@@ -236,8 +236,8 @@ TEST(GameStart, LaterStartGivesButtonsOnlyToRowsWithoutAHero) {
     // The room's order: placed instances first (the bar, the heroes back from the save, the
     // manager), then the room start.
     s.world.create<Player_HP>(162, 640);
-    s.world.create<start_test_hero>(10, 701);
-    s.world.create<start_test_hero>(10, 829);
+    s.world.create<start_test_hero>(10, 701)->date = 1;
+    s.world.create<start_test_hero>(10, 829)->date = 3;
     auto* gm = s.world.create<GAME_MANAGER>(0, 0);
     gm->room_start();
     EXPECT_EQ(s.count<player_1>(), 0);

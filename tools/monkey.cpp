@@ -6,7 +6,10 @@
 //   - a name the engine does not know;
 //   - a global or field that is not a number (NaN or infinite), and instance counts that explode;
 //   - lost progress: right after a start has read the save files, saving again must give back the
-//     very files it read (whatever a file holds that does not come back is lost on every restart).
+//     very files it read (whatever a file holds that does not come back is lost on every restart);
+//   - the party rows, after every frame of the game room: one hero at most in each of the five rows
+//     and none outside them, no row button in a row that has its hero, and at most one class picker
+//     open, never in a row that has its hero.
 // Run it under the sanitizers (build with -DFIVEROWS_SANITIZE=ON) to catch memory faults as well.
 //
 //   monkey [--seed S] [--seeds K] [--frames N] [--session-frames A B] [--dir DIR] [--repro DIR]
@@ -48,6 +51,7 @@
 #include "enemies/enemy_father.h"
 #include "engine/headless.h"
 #include "engine/null_canvas.h"
+#include "engine/numbers.h"
 #include "engine/report.h"
 #include "engine/world.h"
 #include "heroes/job_master.h"
@@ -200,6 +204,7 @@ public:
             watch_runs(w);
             for (eng::Instance* i : w.all_instances())
                 if (i->active()) seen.insert(i->object_name());
+            if (w.room() == "game") check_rows(w, f);
             if (f % 300 == 0) check_globals(w);
             if (f % 3000 == 0) check_instances(w);
         }
@@ -501,6 +506,41 @@ private:
                 ++tally.level_runs;
         }
         last_restart_ = r;
+    }
+
+    // What the party rows promise in every frame. A break names the frame, so that the session's
+    // replay can be stopped right there (--frames F + 1).
+    void check_rows(eng::World& w, int64_t f) {
+        int heroes[6] = {};
+        bool outside = false;
+        w.each<Player_father>([&](const Player_father& h) {
+            const int row = eng::to_whole<int>(h.date);
+            if (row >= 1 && row <= 5 && h.date == row)
+                ++heroes[row];
+            else
+                outside = true;
+        });
+        std::set<double> picker_rows;
+        w.each<Player_icon_father>([&](const Player_icon_father& c) { picker_rows.insert(c.date); });
+        std::string broken;
+        const std::string at = " in frame " + std::to_string(f) + " of the session";
+        for (int row = 1; row <= 5; ++row) {
+            if (heroes[row] > 1)
+                fault("party-rows two heroes in a row",
+                      std::to_string(heroes[row]) + " heroes in row " + std::to_string(row) + at);
+            if (heroes[row] > 0 && picker_rows.count(row))
+                fault("party-rows a picker in a taken row",
+                      "class cards in row " + std::to_string(row) + " beside its hero" + at);
+        }
+        if (outside) fault("party-rows a hero outside the rows", "a hero whose row is not 1..5" + at);
+        if (picker_rows.size() > 1)
+            fault("party-rows two pickers open",
+                  "class cards in " + std::to_string(picker_rows.size()) + " rows at once" + at);
+        w.each<party_row_button>([&](const party_row_button& b) {
+            if (heroes[b.row()] > 0)
+                fault("party-rows a row button in a taken row",
+                      "the row button of row " + std::to_string(b.row()) + " beside its hero" + at);
+        });
     }
 
     void check_globals(eng::World& w) {
