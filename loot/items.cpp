@@ -108,6 +108,13 @@ void item_father::step() {
     }
 
     if (path_position >= 1) can_bag = 1;
+    // A start from a save made while the item was on its arc brings it back off the arc: it lands
+    // where it was saved, within the room, ready to be taken, instead of hanging there unreachable
+    // until its time runs out.
+    if (can_destroy == 1 && can_bag == 0 && path_position > 0 && !on_path()) {
+        drop_keep_in_room(*this);
+        can_bag = 1;
+    }
     if (path_position == 0 && !on_path()) {
         eng::Random& r = w.rng();
         path_scale = r.random_range(arc_scale_min, arc_scale_max);

@@ -72,6 +72,28 @@ TEST(PartyRows, AFirstStartFromRowButtonToAHeroAtRest) {
     EXPECT_EQ(back->father.get(r.w), h);
 }
 
+// A row is taken by the hero that belongs to it, wherever along the row it is: a row button left
+// under it opens no picker, a hero sent back from it beside another lays out none, and a card of
+// that row makes no second hero.
+TEST(PartyRows, ATakenRowOpensNoPickerAndTakesNoSecondHero) {
+    Room r;
+    auto* h = r.hero<player_zhanshi>(2);
+    h->x = 290;  // still on its way in
+    r.s.tap(*party_row_button_create(r.w, 2, 0, party_row_y(2)));
+    EXPECT_EQ(r.s.count<Player_icon_father>(), 0);
+    r.s.run(60);
+    auto* other = r.hero<player_sheshou>(2);
+    other->can_save = 1;
+    r.w.destroy(other);
+    EXPECT_EQ(r.s.count<Player_icon_father>(), 0);
+    auto* card = r.w.create<Player_icon_fashi>(300, party_row_y(2));
+    card->date = 2;
+    r.s.run(60);
+    pick(r, *card);
+    EXPECT_EQ(r.s.count<Player_father>(), 1);
+    EXPECT_EQ(r.s.count<player_fashi>(), 0);
+}
+
 TEST(PartyRows, AHeroTakesTheCardsOfEveryRowAway) {
     Room r;
     r.s.tap(*r.s.first<player_1>());
