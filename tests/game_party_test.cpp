@@ -301,7 +301,9 @@ TEST(Party, AStartFromTheSaveOfACardTapFindsTheRowTaken) {
     EXPECT_EQ(h->x, 10);
     EXPECT_EQ(h->speed, 0);
     EXPECT_EQ(b.s.count<Player_icon_father>(), 0);
-    EXPECT_EQ(b.s.count<player_choice_2>(), 1);
+    ASSERT_EQ(b.s.count<player_choice_2>(), 1);
+    EXPECT_EQ(b.s.first<player_choice_2>()->x, h->x + 220);
+    EXPECT_EQ(b.s.first<player_choice_2>()->father.get(b.w), h);
     // A tap where the row button would stand only selects the hero.
     b.s.tap(20, party_row_y(4) + 20);
     b.s.run(30);

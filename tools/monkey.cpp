@@ -522,7 +522,6 @@ private:
         });
         std::set<double> picker_rows;
         w.each<Player_icon_father>([&](const Player_icon_father& c) { picker_rows.insert(c.date); });
-        std::string broken;
         const std::string at = " in frame " + std::to_string(f) + " of the session";
         for (int row = 1; row <= 5; ++row) {
             if (heroes[row] > 1)
