@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "enemies/affix_control.h"
 #include "enemies/affix_skills.h"
@@ -9,6 +10,7 @@
 #include "enemies/boss_4.h"
 #include "enemies/debuffs.h"
 #include "engine/numbers.h"
+#include "engine/report.h"
 #include "engine/sprites.h"
 #include "heroes/attack.h"
 #include "heroes/damage_numbers.h"
@@ -147,7 +149,11 @@ void BOSS_FATHER::create() {
     debuff_poison_time = 60;
     if (w.exists<buff_canbao>()) enemyskill_canbao(*this);
     before_stats();
-    const int d = std::clamp(eng::to_whole(gl.boss_nandu), 1, 3) - 1;
+    const int nandu = eng::to_whole(gl.boss_nandu);
+    if (nandu < 1 || nandu > 3)
+        eng::report_fault("boss_nandu " + std::to_string(nandu) + ": no boss stat row (1 .. 3)");
+    // Past the report the fight still needs a row: the nearest one.
+    const int d = std::clamp(nandu, 1, 3) - 1;
     const StatRow& r = stat_rows[d];
     const double row_hp = s.pair ? r.pair_hp : r.hp;
     enemy_BOSS_att(*this, s.scale, 0, eng::spr(s.walk_sprite), eng::spr(s.attack_sprite), row_hp, row_hp,

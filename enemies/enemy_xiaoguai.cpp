@@ -11,6 +11,7 @@
 #include "enemies/enemy_monsters.h"
 #include "enemies/enemy_skills.h"
 #include "engine/numbers.h"
+#include "engine/report.h"
 #include "engine/sprites.h"
 #include "heroes/attack.h"
 #include "heroes/damage_numbers.h"
@@ -117,16 +118,26 @@ const EnemySprites& sprites() {
     return s;
 }
 
-const std::string& attack_sound_name(double id) {
-    // Identifiers 27 to 48 of the game's sound list: monsters that share one share its sound.
+// Identifiers 27 to 48 of the game's sound list: monsters that share one share its sound. Null, and
+// reported, for an identifier outside them: such a monster attacks in silence.
+const std::string* attack_sound_name(double id) {
     static const std::array<std::string, 22> names = [] {
         std::array<std::string, 22> n;
         for (size_t i = 0; i < n.size(); ++i) n[i] = "enemy_atk_" + std::to_string(27 + i);
         return n;
     }();
-    const int i = std::clamp(eng::to_whole(id) - 27, 0, 21);
-    return names[static_cast<size_t>(i)];
+    const int n = eng::to_whole(id);
+    if (n < 27 || n >= 27 + static_cast<int>(names.size())) {
+        eng::report_fault("enemy attack sound " + std::to_string(n) +
+                          ": not one of enemy_atk_27 .. enemy_atk_48");
+        return nullptr;
+    }
+    return &names[static_cast<size_t>(n - 27)];
 }
+
+// A common enemy made as none of the 45 monsters fights as a tier-1 monster of family A at scale 3.
+constexpr int stand_in_tier = 1, stand_in_family = 1;
+constexpr double stand_in_scale = 3;
 
 // A whole number between two real bounds (the attack range is real after scaling).
 double roll_between(eng::World& w, double lo, double hi) {
@@ -181,6 +192,8 @@ void enemy_xiaoguai_father::create() {
     Globals& gl = g();
     eng::Random& r = w.rng();
     const MonsterRow* row = monster_row(monster_);
+    if (!row && monster_ != 0)
+        eng::report_fault("enemy_" + std::to_string(monster_) + ": no row in the monster list");
 
     drop_num = static_cast<double>(r.irandom(1, 2000));
     spr = sprite_index;
@@ -216,12 +229,12 @@ void enemy_xiaoguai_father::create() {
     canskill_canbao = w.exists<buff_canbao>() ? 1 : 0;
     if (canskill_canbao == 1 && jy > 0) enemyskill_canbao(*this);
 
-    const int tier = row ? row->tier : 1;
+    const int tier = row ? row->tier : stand_in_tier;
     const TierRow& t = tier_rows[static_cast<size_t>(tier - 1)];
     const int walk = sprite_index;
     const int attack = row ? eng::spr("s_enemy_" + std::to_string(monster_) + "_attack") : sprite_index;
-    enemy_A_att(*this, row ? row->scale : 3, t.exp_base, walk, attack, t.hp, t.hp, t.min_atk, t.max_atk,
-                t.critical, t.attack_speed, row ? row->family : 1, tier);
+    enemy_A_att(*this, row ? row->scale : stand_in_scale, t.exp_base, walk, attack, t.hp, t.hp, t.min_atk,
+                t.max_atk, t.critical, t.attack_speed, row ? row->family : stand_in_family, tier);
 
     redfire = pinkfire = yellowfire = greenfire = bluefire = grayfire = 0;
     fire_number = 0;
@@ -348,7 +361,7 @@ void enemy_xiaoguai_father::step() {
         damage = raw_damage + buff_damage;
         enemy_state = EnemyState::attacking;
         if (state_attack >= 0) sprite_index = state_attack;
-        sound_play(w, attack_sound_name(atk_sound));
+        if (const std::string* snd = attack_sound_name(atk_sound)) sound_play(w, *snd);
         if (Player_HP* bar = w.first<Player_HP>()) {
             if (S_critical(w, critical + buff_critical))
                 C_enemy_critical_damage_text(*bar, damage);

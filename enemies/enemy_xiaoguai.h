@@ -77,7 +77,8 @@ public:
 
 protected:
     explicit enemy_xiaoguai_father(int monster);
-    enemy_xiaoguai_father() = default;  // a common enemy that is none of the 45 monsters
+    // A stand-in that is none of the 45 monsters: it fights as a tier-1 monster of family A.
+    enemy_xiaoguai_father() = default;
     // The monster's own part of its creation: attack sound, auras' size and drawing offsets.
     void monster_part();
 

@@ -1,5 +1,8 @@
 #include "heroes/attack_effects.h"
 
+#include <algorithm>
+#include <array>
+
 #include "enemies/enemy_father.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
@@ -52,7 +55,7 @@ struct Impact {
     double xscale, yscale;
     const char* sound;
 };
-const Impact impacts[] = {
+constexpr std::array<Impact, impact_kind_count> impacts{{
     {"attack_effect_zhanshi", 1.5, 1.5, "zhanshi_hit"},
     {"skill_effect_zhanshi", 1.5, 1.5, "zhanshi_skillhit"},
     {"attack_effect_kuangbao", 1.5, 1.5, "kuangzhanshi_hit"},
@@ -80,7 +83,10 @@ const Impact impacts[] = {
     {"attack_effect_anmu", 1, 1, "anmu_hit"},
     {"skill_effect_anmu", 1, 1, "anmu_skillhit"},
     {"skill_effect_leidianfashi", 2, 2, "leidianfashi_skillhit"},
-};
+}};
+// A row short would leave an impact with no picture and no sound.
+static_assert(std::ranges::all_of(impacts, [](const Impact& k) { return k.sprite && k.sound; }),
+              "every impact kind has its row");
 
 }  // namespace
 
@@ -125,7 +131,7 @@ void C_Player_effect_att_jiaxue(Player_father_attack_effect& self, int class_col
 }
 
 void Player_father_skill_effect::create() {
-    const Impact& k = impacts[kind_];
+    const Impact& k = impacts[static_cast<size_t>(kind_)];
     sprite_index = eng::spr(k.sprite);
     depth = g().show_damage_hit_effect;
     image_xscale = k.xscale;

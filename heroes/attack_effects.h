@@ -35,6 +35,20 @@ private:
 HERO_CLASSES(HERO_CLASS_SWING)
 #undef HERO_CLASS_SWING
 
+// The impacts' table (attack_effects.cpp) holds this many kinds, one row each.
+constexpr int impact_kind_count = 27;
+
+// Never defined: a kind past the table calls it while the program is compiled, and the compiler's
+// message names it.
+void impact_kind_outside_the_impact_table();
+// An impact's row in the table, checked as the program is compiled.
+struct ImpactKind {
+    consteval ImpactKind(int kind) : index(kind) {  // NOLINT: each impact names its row by number
+        if (kind < 0 || kind >= impact_kind_count) impact_kind_outside_the_impact_table();
+    }
+    int index;
+};
+
 // Impacts: a size and a hit sound each, gone at the end of their animation.
 class Player_father_skill_effect : public eng::Instance {
     OBJECT(Player_father_skill_effect, eng::Instance)
@@ -43,7 +57,7 @@ public:
     void animation_end() override;
 
 protected:
-    explicit Player_father_skill_effect(int kind) : kind_(kind) {}
+    explicit Player_father_skill_effect(ImpactKind kind) : kind_(kind.index) {}
 
 private:
     int kind_;

@@ -1,5 +1,8 @@
 #include "heroes/class_table.h"
 
+#include <string>
+
+#include "engine/report.h"
 #include "engine/sprites.h"
 #include "heroes/attack_effects.h"
 #include "heroes/hero_classes.h"
@@ -166,6 +169,8 @@ int class_line(int id) {
 const HeroClass& base_class(ClassLine line) {
     for (const HeroClass& c : classes)
         if (c.line == line && c.style == 1) return c;
+    // A reference has to name some class: the warrior's, but never without a word.
+    eng::report_fault("class line " + std::to_string(static_cast<int>(line)) + ": no such line (1 .. 5)");
     return classes[0];
 }
 

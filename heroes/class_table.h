@@ -81,6 +81,7 @@ const HeroClass& hero_class(ClassId id);
 const HeroClass* hero_class_by_sprite(int sprite_index);
 // The class line (1 warrior .. 5 priest) of a class id; 0 for any other id.
 int class_line(int id);
-// The base class of a line and its two advanced classes, in class-id order.
+// The base class of a line and its two advanced classes, in class-id order. A line outside 1..5 is
+// reported (its base class is then the warrior's).
 const HeroClass& base_class(ClassLine line);
 std::array<const HeroClass*, 2> advanced_classes(ClassLine line);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "enemies/enemy_father.h"
 #include "engine/numbers.h"
+#include "engine/report.h"
 #include "engine/sprites.h"
 #include "heroes/attack.h"
 #include "heroes/class_table.h"
@@ -70,7 +72,17 @@ void Player_father::create() {
     player_list = &gl.player_list(1);
 
     class_ = hero_class_by_sprite(sprite_index);
-    if (!class_) return;
+    if (!class_) {
+        // A hero made without a class and without a picture is a stand-in that takes no stats; any
+        // other picture is one the class table was meant to know.
+        if (sprite_index >= 0 || class_id_ >= 0) {
+            const eng::SpriteInfo* pic = eng::sprites().by_id(sprite_index);
+            eng::report_fault(object_name() + ": its sprite " +
+                              (pic ? "\"" + eng::printable(pic->name) + "\"" : std::to_string(sprite_index)) +
+                              " is no class's hero sprite");
+        }
+        return;
+    }
     const HeroClass& c = *class_;
     PLAYER_att(*this, c.hp, c.min_atk, c.max_atk, c.hit_speed, c.critical, &c.swing(), c.exp_base);
     PLAYER_level_up(*this, c.exp_up, c.hp_up, c.atk_up, c.atkspd_up, c.critical_up);

@@ -1,7 +1,10 @@
 #include "runs/gold.h"
 
+#include <string>
+
 #include "enemies/battle_walls.h"
 #include "engine/numbers.h"
+#include "engine/report.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "heroes/hit_boxes.h"
@@ -48,6 +51,8 @@ void book_of_dungeon(eng::World& w, int boss_num, double x, double y) {
             w.create<O_zhuanzhi_mushi>(x, y);
             break;
         default:
+            eng::report_fault("boss_num " + std::to_string(boss_num) +
+                              ": no dungeon's job-change book (0 .. 4)");
             break;
     }
 }

@@ -143,8 +143,8 @@ void O_guanka_level::next_wave() {
             const int n = grp.count + (grp.grows ? eng::to_whole(fansheng_num) : 0);
             for (int i = 0; i < n; ++i) {
                 const int key = static_cast<int>(w.rng().irandom(band_from[grp.band], band_to[grp.band]));
-                if (auto it = table.find(key); it != table.end() && it->second)
-                    enemy_spawn_lianji(w, *it->second);
+                if (const eng::ObjectType* monster = spawn_entry(table, key, "enemy_X_list"))
+                    enemy_spawn_lianji(w, *monster);
             }
         }
     } else if (wave >= 6) {

@@ -1,6 +1,7 @@
 #include "runs/map.h"
 
-#include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "enemies/affix_control.h"
 #include "enemies/battle_walls.h"
@@ -9,6 +10,7 @@
 #include "enemies/enemy_father.h"
 #include "enemies/spawn.h"
 #include "engine/numbers.h"
+#include "engine/report.h"
 #include "engine/sprites.h"
 #include "runs/chests.h"
 #include "runs/doors.h"
@@ -163,13 +165,23 @@ void map_father::room_step() {
         door_right = w.instance_position<map_father>(x + 500, y);
         can_door = 1;
     }
-    image_index = dungeon_frame[std::clamp(eng::to_whole(gl.boss_num), 0, 4)];
+    const int dungeon = eng::to_whole(gl.boss_num);
+    if (dungeon >= 0 && dungeon < static_cast<int>(std::size(dungeon_frame)))
+        image_index = dungeon_frame[dungeon];
+    else
+        eng::report_fault("boss_num " + std::to_string(dungeon) + ": no dungeon's room picture (0 .. 4)");
     if (can_enemy == 0 && can_show == 1 && can_door == 1 && row_.kind != RoomKind::Boss &&
         !w.exists<door_father>() && !w.exists<O_buff_jinhua>() && !w.exists<enemy_father>() &&
         !w.exists<enemy_spawneffect>()) {
         make_doors();
         can_door = 0;
     }
+}
+
+const eng::ObjectType* spawn_entry(const ObjectTable& table, int key, const char* table_name) {
+    if (auto it = table.find(key); it != table.end() && it->second) return it->second;
+    eng::report_fault(std::string(table_name) + " holds nothing at key " + std::to_string(key));
+    return nullptr;
 }
 
 void map_father::make_doors() {
@@ -203,8 +215,8 @@ void map_father::put_contents() {
             const int key = npc_num == 1   ? w.rng().irandom(0, 9)
                             : npc_num == 2 ? w.rng().irandom(10, 11)
                                            : w.rng().irandom(12, 21);
-            if (auto it = gl.chest_list.find(key); it != gl.chest_list.end() && it->second)
-                w.create(*it->second, 275, 360);
+            if (const eng::ObjectType* chest = spawn_entry(gl.chest_list, key, "chest_list"))
+                w.create(*chest, 275, 360);
             break;
         }
         case RoomKind::Monster: {
@@ -215,9 +227,8 @@ void map_father::put_contents() {
                                   grp.flourish * eng::to_whole(fansheng_num);
                 for (int i = 0; i < count; ++i) {
                     const int key = static_cast<int>(w.rng().irandom(grp.from, grp.to));
-                    // A table holds only the monsters that are in the game.
-                    if (auto it = table.find(key); it != table.end() && it->second)
-                        enemy_spawn(w, *it->second);
+                    if (const eng::ObjectType* monster = spawn_entry(table, key, "enemy group table"))
+                        enemy_spawn(w, *monster);
                 }
             }
             break;

@@ -166,6 +166,10 @@ public:
 // button: the map builder's layout, after its shuffle and pick.
 void map_lay_out(eng::World& w, const ObjectList& list);
 
+// What a spawn draws from a table (the chest table, an enemy group table): the object at `key`, or
+// null, reported by the table's name, for a key the table does not hold.
+const eng::ObjectType* spawn_entry(const ObjectTable& table, int key, const char* table_name);
+
 // The run's backdrops: they leave play for good when the run ends.
 class BG_father : public eng::Instance {
     OBJECT(BG_father, eng::Instance)

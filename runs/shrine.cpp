@@ -89,8 +89,8 @@ void O_shenxiang::step() {
 }
 
 void O_shenxiang::tap() {
-    // No blessing for a party that has already fallen.
-    if (can_tap != 1 || !in_play_area() || g().player_hp <= 0) return;
+    // A fallen party may still take it: a heal lifts the pool and ends the defeat.
+    if (can_tap != 1 || !in_play_area()) return;
     can_tap = 0;
     image_speed = 1;
     sound_play(world(), "sound_shenxiang_1");

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "engine/report.h"
 #include "engine/sprites.h"
 #include "heroes/player_father.h"
 #include "shell/globals.h"
@@ -38,22 +39,26 @@ std::array<const eng::ObjectType*, skill_row_count>& row_objects() {
 }
 
 template <class Base>
-void register_entry(int row_index, const SkillRow& row) {
+const eng::ObjectType* register_entry(const SkillRow& row) {
     eng::ObjectType& t = eng::Registry::get().add(row.entry);
     t.parent = &Base::static_type();
     t.events |= eng::detail::event_bits<skill_entry<Base>>();
     t.make = [&row, &t] { return std::unique_ptr<eng::Instance>(new skill_entry<Base>(row, t)); };
-    row_objects()[static_cast<size_t>(row_index)] = &t;
+    return &t;
 }
 
+// One entry object per row of the skill table. The table is built at start-up, so its length can only
+// be checked here: a table of another length is reported, and nothing is written past the panel's
+// count.
 const bool entries_registered = [] {
     const auto& rows = skill_rows();
-    for (size_t r = 0; r < rows.size(); ++r) {
-        if (rows[r].slot == 1)
-            register_entry<Player_father_skill_ui_zhudong>(static_cast<int>(r), rows[r]);
-        else
-            register_entry<Player_father_skill_ui_beidong>(static_cast<int>(r), rows[r]);
-    }
+    auto& objs = row_objects();
+    if (rows.size() != objs.size())
+        eng::report_fault("the skill table has " + std::to_string(rows.size()) + " rows, the panel " +
+                          std::to_string(objs.size()));
+    for (size_t r = 0; r < rows.size() && r < objs.size(); ++r)
+        objs[r] = rows[r].slot == 1 ? register_entry<Player_father_skill_ui_zhudong>(rows[r])
+                                    : register_entry<Player_father_skill_ui_beidong>(rows[r]);
     return true;
 }();
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "enemies/affix_flags.h"
 #include "enemies/battle_walls.h"
+#include "enemies/boss_1.h"
 #include "enemies/enemy_families.h"
 #include "enemies/spawn.h"
 #include "engine/asset_lists.h"
@@ -25,6 +27,14 @@
 #include "shell/hub_scene.h"
 #include "tests/fight_fixture.h"
 #include "tests/sim.h"
+
+// A monster that names a number the monster list has no row for.
+class t_stray_monster : public enemy_A_father {
+    OBJECT(t_stray_monster, enemy_A_father)
+public:
+    t_stray_monster() : enemy_A_father(50) {}
+};
+REGISTER_OBJECT(t_stray_monster)
 
 namespace {
 
@@ -531,5 +541,49 @@ TEST(EnemySounds, EveryAttackPlaysTheSoundOfItsIdentifier) {
         EXPECT_EQ(f.s.audio.count_calls("play", snd), before + 1) << type->name;
         EXPECT_TRUE(table.count(snd)) << snd;
         f.s.world.destroy(m);
+    }
+}
+
+TEST(EnemyFaults, ANumberTheTablesDoNotKnowIsReported) {
+    struct Case {
+        const char* report;
+        std::function<void(Fight&)> touch;
+    };
+    const Case cases[] = {
+        {"enemy_50: no row in the monster list",
+         [](Fight& f) {
+             auto* m = f.make<t_stray_monster>();
+             EXPECT_EQ(m->enemy_number, 1) << "it fights as a tier-1 monster of family A";
+             EXPECT_EQ(m->enemy_style, 1);
+             EXPECT_EQ(m->image_scalse, 3);
+         }},
+        {"enemy attack sound 49: not one of enemy_atk_27 .. enemy_atk_48",
+         [](Fight& f) {
+             auto* m = f.make<enemy_1>();
+             Fight::hold(*m);
+             m->atk_sound = 49;
+             m->attack_timer = 200;
+             f.s.run(1);
+             EXPECT_EQ(m->enemy_state, EnemyState::attacking);
+             EXPECT_EQ(f.s.audio.count_calls("play", "enemy_atk_48"), 0) << "no sound in its place";
+         }},
+        {"enemy group 6: no such table",
+         [](Fight& f) {
+             EXPECT_TRUE(f.g.enemy_table(static_cast<EnemyGroup>(6)).empty()) << "not the levelling table";
+         }},
+        {"boss_nandu 4: no boss stat row (1 .. 3)",
+         [](Fight& f) {
+             f.g.boss_nandu = 4;
+             f.make<enemy_1_boss>(274, 366);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        Fight f;
+        sim::ExpectUnknownNames names;
+        c.touch(f);
+        bool told = false;
+        for (const std::string& m : names.reports) told |= m.find(c.report) != std::string::npos;
+        EXPECT_TRUE(told) << testing::PrintToString(names.reports);
     }
 }

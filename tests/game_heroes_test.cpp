@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "heroes/attack.h"
@@ -22,6 +23,17 @@
 namespace heroes_test {
 REGISTER_OBJECT(t_enemy)
 }  // namespace heroes_test
+
+// A hero that paints itself with a picture no class uses before it takes its class.
+class t_pictured_hero : public Player_father {
+    OBJECT(t_pictured_hero, Player_father)
+public:
+    void create() override {
+        sprite_index = eng::spr("s_player_row");
+        Player_father::create();
+    }
+};
+REGISTER_OBJECT(t_pictured_hero)
 
 namespace {
 
@@ -82,6 +94,33 @@ TEST(HeroStats, EachClassTakesItsRowBySprite) {
         EXPECT_EQ(h->level_max, id < 5 ? 20 : 30);
         EXPECT_EQ(h->player_effect, &hero_class(id)->swing());
         r.w.destroy(h);
+    }
+}
+
+TEST(HeroStats, ASpriteOrLineNoClassKnowsIsReported) {
+    struct Case {
+        const char* report;
+        std::function<void(Room&)> touch;
+    };
+    const Case cases[] = {
+        {"t_pictured_hero: its sprite \"s_player_row\" is no class's hero sprite",
+         [](Room& r) {
+             const Player_father* h = r.hero<t_pictured_hero>(1);
+             EXPECT_EQ(h->hero_class(), nullptr);
+             EXPECT_EQ(h->jichu_hp, 0) << "no class's stats";
+         }},
+        {"class line 0: no such line",
+         [](Room&) { EXPECT_EQ(base_class(static_cast<ClassLine>(0)).id, ClassId::zhanshi); }},
+        {"class line 6: no such line",
+         [](Room&) { EXPECT_EQ(base_class(static_cast<ClassLine>(6)).id, ClassId::zhanshi); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        Room r;
+        sim::ExpectUnknownNames names;
+        c.touch(r);
+        ASSERT_EQ(names.reports.size(), 1u);
+        EXPECT_NE(names.reports[0].find(c.report), std::string::npos) << names.reports[0];
     }
 }
 

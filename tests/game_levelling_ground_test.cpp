@@ -197,6 +197,23 @@ int band_of(const eng::ObjectType* t) {
 }
 }  // namespace
 
+TEST(LevellingGround, AWaveKeyTheTableLacksIsReportedAndSpawnsNothing) {
+    Camp s;
+    // Band 1, keys 0 to 4, is gone from the table.
+    for (int k = 0; k <= 4; ++k) s.gl().enemy_X_list.erase(k);
+    sim::ExpectUnknownNames names;
+    s.start();
+    ASSERT_EQ(s.sign()->enemy_timer, 1);
+    ASSERT_FALSE(names.reports.empty());
+    for (const std::string& m : names.reports)
+        EXPECT_NE(m.find("enemy_X_list holds nothing at key"), std::string::npos) << m;
+    int band_one = 0;
+    s.world.each<enemy_spawneffect_lianji>(
+        [&](enemy_spawneffect_lianji& e) { band_one += band_of(e.enemy) == 1; });
+    EXPECT_EQ(band_one, 0);
+    EXPECT_GT(s.count<enemy_spawneffect_lianji>(), 0) << "the rest of the wave comes";
+}
+
 TEST(LevellingGround, WavesByBandAndTheLevelUpAfterTheFifth) {
     Camp s;
     s.gl().enemy_level_lianji = 4;
@@ -213,7 +230,7 @@ TEST(LevellingGround, WavesByBandAndTheLevelUpAfterTheFifth) {
                                            {{2, 3}, {3, 2}, {4, 1}},
                                            {{3, 3}, {4, 2}, {5, 1}},
                                            {{3, 1}, {4, 3}, {5, 2}}};
-    const BG_buff_control* first_controller = s.first<BG_buff_control>();
+    const int64_t first_controller = s.first<BG_buff_control>()->id();
     for (int wave = 1; wave <= 5; ++wave) {
         if (wave > 1) s.run(1);
         ASSERT_EQ(s.sign()->enemy_timer, wave);
@@ -236,7 +253,7 @@ TEST(LevellingGround, WavesByBandAndTheLevelUpAfterTheFifth) {
     EXPECT_EQ(s.sign()->enemy_timer, 0);
     const BG_buff_control* renewed = s.first<BG_buff_control>();
     ASSERT_TRUE(renewed);
-    EXPECT_NE(renewed, first_controller);
+    EXPECT_NE(renewed->id(), first_controller);
     s.run(1);
     EXPECT_EQ(s.sign()->enemy_timer, 1) << "wave 1 of the new level on the next empty frame";
     EXPECT_EQ(s.gl().enemy_level, 5);

@@ -2,6 +2,7 @@
 // blessings, the dungeon merchant, and the keys' reward previews.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -105,6 +106,65 @@ TEST(SpecialRooms, EachRoomPlacesItsOccupantWhenFirstCentred) {
         if (c.occupant == &o_npc_jianshang::static_type()) {
             EXPECT_EQ(s.count<o_jianshang_shop>(), 4);
         }
+    }
+}
+
+TEST(SpecialRooms, WhatTheRoomsCannotFindIsReported) {
+    struct Case {
+        const char* report;
+        std::function<void(SpecialRun&)> touch;
+    };
+    // The room right of the start, entered through its door; true once its contents are in.
+    auto enter = [](SpecialRun& s, const eng::ObjectType& room) {
+        map_lay_out(s.world, start_beside(room));
+        s.run(25);
+        door_father* right = nullptr;
+        s.world.each<door_father>([&](door_father& d) {
+            if (d.door_dir == 4) right = &d;
+        });
+        ASSERT_TRUE(right);
+        s.tap(*right);
+        s.run(60);
+    };
+    const Case cases[] = {
+        {"chest_list holds nothing at key",
+         [&](SpecialRun& s) {
+             s.gl().chest_list.clear();
+             enter(s, key1_baowu::static_type());
+             EXPECT_FALSE(s.world.exists<chest_father>());
+         }},
+        {"enemy group table holds nothing at key",
+         [&](SpecialRun& s) {
+             s.gl().enemy_A_list.clear();
+             enter(s, key1_enemy1_1::static_type());
+             EXPECT_FALSE(s.world.exists<enemy_father>());
+         }},
+        {"boss_num 5: no dungeon's room picture (0 .. 4)",
+         [](SpecialRun& s) {
+             auto* room = s.world.create<key1_enemy1_1>(room_centre_x, room_centre_y);
+             room->image_index = 3;
+             s.world.each<O_key_father>([&](O_key_father& k) { s.world.deactivate(&k); });
+             s.gl().boss_num = 5;
+             s.run(1);
+             EXPECT_EQ(room->image_index, 3) << "the picture stays as it was";
+         }},
+        {"boss_num 5: no dungeon's job-change book (0 .. 4)",
+         [](SpecialRun& s) {
+             s.world.each<O_key_father>([&](O_key_father& k) { s.world.deactivate(&k); });
+             s.gl().boss_num = 5;
+             // A book comes on 2 in 100: 500 falls bring one.
+             for (int k = 0; k < 500; ++k) s.world.destroy(s.world.create<O_enemy_gold>(272, 352));
+             EXPECT_FALSE(s.world.exists<O_equip_zhuanzhi>());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        SpecialRun s;
+        sim::ExpectUnknownNames names;
+        c.touch(s);
+        bool told = false;
+        for (const std::string& m : names.reports) told |= m.find(c.report) != std::string::npos;
+        EXPECT_TRUE(told) << testing::PrintToString(names.reports);
     }
 }
 
@@ -399,11 +459,8 @@ TEST(SpecialRooms, ShrineHealCharmAndRefusals) {
     play_shrine(s, *shrine_with<O_i_potion3>(s));
     EXPECT_EQ(s.gl().player_hp, full);
     s.world.destroy_all<O_shenxiang>();
-    // A fallen party's tap and a shrine under the party rows do nothing.
+    // A shrine under the party rows does nothing.
     O_shenxiang* shrine = shrine_with<O_i_potion3>(s);
-    s.gl().player_hp = 0;
-    s.tap(*shrine);
-    EXPECT_EQ(shrine->can_tap, 1);
     s.gl().player_hp = full * 0.5;
     shrine->y += room_step_y;
     s.tap(shrine->x, shrine->y);
@@ -427,6 +484,26 @@ TEST(SpecialRooms, ShrineHealCharmAndRefusals) {
     s.gl().player_hp = 0;
     s.run(2);
     EXPECT_TRUE(s.world.exists<O_fail>()) << "the second fall opens the defeat panel";
+}
+
+TEST(SpecialRooms, AFallenPartysShrineTapIsTakenAndItsHealEndsTheDefeat) {
+    SpecialRun s;
+    s.run(1);
+    const double full = s.gl().player_max_hp;
+    O_shenxiang* shrine = shrine_with<O_i_potion3>(s);
+    s.gl().player_hp = 0;
+    s.run(2);
+    ASSERT_TRUE(s.world.exists<O_fail>());
+    PLAYER_UI_exit* exit = s.first<PLAYER_UI_exit>();
+    ASSERT_NE(exit, nullptr);
+    play_shrine(s, *shrine);
+    EXPECT_EQ(shrine->can_tap, 0);
+    EXPECT_NEAR(s.gl().player_hp, full * 0.3, 1e-6);
+    s.run(1);
+    EXPECT_FALSE(s.world.exists<O_fail>());
+    EXPECT_FALSE(s.world.exists<PLAYER_UI_fuhuo>());
+    EXPECT_EQ(exit->y, 40) << "the exit button is back in its corner";
+    EXPECT_EQ(s.gl().zhandou_restart, 1) << "the run goes on";
 }
 
 TEST(SpecialRooms, AGiftLeftUntakenBlessesNobody) {
@@ -608,7 +685,7 @@ TEST(SpecialRooms, WithAFullBagTheRewardWaitsInTheCorner) {
     // The next won run grants its own and leaves the old one alone.
     ASSERT_EQ(s.rewards(1).size(), 1u);
     SHIPIN_father* second = s.rewards(1)[0];
-    EXPECT_NE(second, first);
+    EXPECT_NE(second->id(), first->id());
     s.world.destroy_all<win_effect>();
     s.world.destroy_all<key_effect>();
     s.world.destroy_all<door_back>();
@@ -623,8 +700,8 @@ TEST(SpecialRooms, WithAFullBagTheRewardWaitsInTheCorner) {
 
 TEST(SpecialRooms, AnExitRenewsEveryRewardAndALevellingRunNone) {
     Hub s;
-    std::vector<SHIPIN_father*> before;
-    for (int n = 1; n <= 5; ++n) before.push_back(s.rewards(n).at(0));
+    std::vector<int64_t> before;
+    for (int n = 1; n <= 5; ++n) before.push_back(s.rewards(n).at(0)->id());
     // A levelling run hides them and changes none.
     O_GUANKA* gate = s.world.first<O_GUANKA>();
     ASSERT_TRUE(gate);
@@ -635,7 +712,7 @@ TEST(SpecialRooms, AnExitRenewsEveryRewardAndALevellingRunNone) {
     for (int n = 1; n <= 5; ++n) EXPECT_FALSE(s.rewards(n).at(0)->active());
     s.exit_run();
     s.run(2);
-    for (int n = 1; n <= 5; ++n) EXPECT_EQ(s.rewards(n).at(0), before[static_cast<size_t>(n - 1)]) << n;
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(s.rewards(n).at(0)->id(), before[static_cast<size_t>(n - 1)]) << n;
     // A key run left by the exit renews all five.
     s.start(4);
     s.run(2);
@@ -643,7 +720,7 @@ TEST(SpecialRooms, AnExitRenewsEveryRewardAndALevellingRunNone) {
     s.run(2);
     for (int n = 1; n <= 5; ++n) {
         ASSERT_EQ(s.rewards(n).size(), 1u) << n;
-        EXPECT_NE(s.rewards(n)[0], before[static_cast<size_t>(n - 1)]) << n;
+        EXPECT_NE(s.rewards(n)[0]->id(), before[static_cast<size_t>(n - 1)]) << n;
     }
 }
 

@@ -27,9 +27,10 @@ using heroes_test::Room;
 using heroes_test::t_enemy;
 
 struct Scripts : Room {
-    // A run with a party of 1000 hit points at most (a row's share), full.
+    // A key run of the first difficulty with a party of 1000 hit points at most (a row's share), full.
     explicit Scripts(uint64_t seed = 1) : Room(seed) {
         run_run();
+        g.boss_nandu = 1;
         g.player_hp_1 = 1000;
         s.run(1);
         g.player_hp = g.player_max_hp;

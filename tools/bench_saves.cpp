@@ -47,6 +47,8 @@ struct Hub {
         world.tick();
     }
     ~Hub() {
+        // A save's last batch may still be on its way: removed under the writer, the folder comes back.
+        files.wait();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
