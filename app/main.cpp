@@ -15,10 +15,12 @@
 
 #include "engine/asset_lists.h"
 #include "engine/audio.h"
+#include "engine/files.h"
 #include "engine/headless.h"
 #include "engine/null_canvas.h"
 #include "engine/numbers.h"
 #include "engine/paths.h"
+#include "engine/report.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
@@ -97,7 +99,7 @@ int parse_args(int argc, char** argv, Options& o) {
             if (!value(o.dump) || o.dump.empty()) return usage_error("--dump needs a file");
             o.headless_only.push_back(a);
         } else {
-            return usage_error("unknown option " + a);
+            return usage_error("unknown option " + eng::printable(a));
         }
     }
     if (!o.headless && !o.headless_only.empty())
@@ -180,9 +182,9 @@ bool save_screenshot(eng::sdl::Display& display, const std::string& path) {
     return ok;
 }
 
-// The game cannot run without its assets: a missing folder, a damaged table or a room file that
-// cannot be read stops the start with one line naming it, before the data folder is opened, so that
-// nothing touches the saves.
+// The game cannot run without its assets: a missing folder, a missing or damaged table or a room
+// file that cannot be read stops the start with one line naming it, before the data folder is
+// opened, so that no save is ever written from a game without all of its art and rooms.
 bool assets_ready() {
     namespace fs = std::filesystem;
     const std::string& dir = eng::assets_dir();
@@ -192,9 +194,12 @@ bool assets_ready() {
         std::fprintf(stderr,
                      "fiverows: no game assets in %s (it has no folder rooms); FIVEROWS_ASSETS names "
                      "the assets folder\n",
-                     dir.c_str());
+                     eng::printable(dir).c_str());
         return false;
     }
+    // A missing table would only show as a name missing later, while the game plays on and saves
+    // what it lacks.
+    if (!eng::shipped_files_present(dir)) return false;
     eng::sprites();
     eng::paths();
     eng::load_sound_table();
@@ -208,6 +213,18 @@ bool assets_ready() {
     std::sort(names.begin(), names.end());
     for (const std::string& n : names) ok = eng::World::room_file_ok(n) && ok;
     return ok;
+}
+
+// The saves need a folder that takes them, and a start without one would play a whole game and keep
+// none of it: checked before the first save is read, with one line (and in the window a message box,
+// since a desktop start shows no terminal).
+bool data_folder_ready(const std::string& dir, bool window) {
+    std::string why;
+    if (eng::Files::prepare_dir(dir, why)) return true;
+    const std::string line = "the data folder " + eng::printable(dir) + " cannot keep the saves: " + why;
+    std::fprintf(stderr, "fiverows: %s\n", line.c_str());
+    if (window) eng::sdl::show_start_error("Five Rows", line);
+    return false;
 }
 
 // A save of the last frames is still on its way to the disk when the game ends: its result is told
@@ -231,12 +248,14 @@ int run_headless(const Options& o) {
     if (!o.script.empty()) {
         std::string text, why;
         if (!eng::read_script_file(o.script, text, why)) {
-            std::fprintf(stderr, "fiverows: cannot read script %s: %s\n", o.script.c_str(), why.c_str());
+            std::fprintf(stderr, "fiverows: cannot read script %s: %s\n", eng::printable(o.script).c_str(),
+                         why.c_str());
             return 1;
         }
         script = eng::parse_script(text, o.frames);
         if (script.error_line) {
-            std::fprintf(stderr, "%s:%d: %s\n", o.script.c_str(), script.error_line, script.error.c_str());
+            std::fprintf(stderr, "%s:%d: %s\n", eng::printable(o.script).c_str(), script.error_line,
+                         script.error.c_str());
             return 2;
         }
     }
@@ -253,8 +272,10 @@ int run_headless(const Options& o) {
         canvas = &display->canvas();
     }
     if (!assets_ready()) return 1;
+    const std::string data_dir = o.data_dir.empty() ? eng::Files::default_dir() : o.data_dir;
+    if (!data_folder_ready(data_dir, false)) return 1;
     eng::NullAudio audio;
-    eng::Files files(o.data_dir.empty() ? eng::Files::default_dir() : o.data_dir);
+    eng::Files files(data_dir);
     ShownOrNot shown(*canvas);
     eng::World world({&shown, &audio, &files}, o.seed);
     if (!world.enter_room("title")) return 1;
@@ -270,17 +291,18 @@ int run_headless(const Options& o) {
     const bool save_failed = last_save_failed(files);
     // The dump first: it tells where a run that the game itself ended stopped.
     if (!o.dump.empty() && !write_whole(o.dump, eng::dump_json(world) + "\n")) {
-        std::fprintf(stderr, "fiverows: cannot write the dump %s\n", o.dump.c_str());
+        std::fprintf(stderr, "fiverows: cannot write the dump %s\n", eng::printable(o.dump).c_str());
         return 1;
     }
     if (display && ran < o.frames) {
         // The exit button ended the game before the frame the picture was asked of: there is none.
         std::fprintf(stderr, "fiverows: the game ended after %lld of the %lld frames; no screenshot %s\n",
-                     ran, o.frames, o.screenshot.c_str());
+                     ran, o.frames, eng::printable(o.screenshot).c_str());
         return 1;
     }
     if (display && !save_screenshot(*display, o.screenshot)) {
-        std::fprintf(stderr, "fiverows: cannot write the screenshot %s\n", o.screenshot.c_str());
+        std::fprintf(stderr, "fiverows: cannot write the screenshot %s\n",
+                     eng::printable(o.screenshot).c_str());
         return 1;
     }
     return save_failed ? 1 : 0;
@@ -288,6 +310,8 @@ int run_headless(const Options& o) {
 
 int run_window(const Options& o) {
     if (!assets_ready()) return 1;
+    const std::string data_dir = o.data_dir.empty() ? eng::Files::default_dir() : o.data_dir;
+    if (!data_folder_ready(data_dir, true)) return 1;
     std::string err;
     auto display = eng::sdl::Display::open_window("Five Rows", err);
     if (!display) {
@@ -295,7 +319,7 @@ int run_window(const Options& o) {
         return 1;
     }
     auto audio = eng::sdl::open_audio();
-    eng::Files files(o.data_dir.empty() ? eng::Files::default_dir() : o.data_dir);
+    eng::Files files(data_dir);
     const uint64_t seed =
         o.seed_given ? o.seed
                      : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <set>
+#include <sstream>
+
+#include "engine/report.h"
 
 namespace eng {
 
@@ -24,7 +28,7 @@ std::vector<std::string>& faults() {
 // Told once per file, however many times its table is read (the window's sound player reads the
 // sound table a second time).
 void add_fault(const char* what, const std::string& file, const std::string& why) {
-    std::string line = std::string(what) + ": " + file + ": " + why;
+    std::string line = printable(std::string(what) + ": " + file + ": " + why);
     std::lock_guard lock(faults_m);
     if (std::find(faults().begin(), faults().end(), line) != faults().end()) return;
     std::fprintf(stderr, "fiverows: %s\n", line.c_str());
@@ -32,6 +36,27 @@ void add_fault(const char* what, const std::string& file, const std::string& why
 }
 
 }  // namespace
+
+void report_asset_fault(const char* what, const std::string& file, const std::string& why) {
+    add_fault(what, file, why);
+}
+
+bool asset_file_usable(const std::string& path, std::string& why) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        why = "a folder, not a file";
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        return false;
+    }
+    return true;
+}
 
 bool read_asset_file(const std::string& path, std::string& bytes, std::string& why) {
     // Non-blocking, so that opening a pipe returns at once; the type is checked before any read.
@@ -97,6 +122,52 @@ std::vector<JsonList> read_json_lists(const std::string& dir, const char* what) 
         out.push_back({f.string(), std::move(j)});
     }
     return out;
+}
+
+bool shipped_files_present(const std::string& dir) {
+    const std::string list = dir + "/" + shipped_list;
+    std::string bytes, why;
+    if (!read_asset_file(list, bytes, why)) {
+        add_fault("assets", list, why + "; it lists the files the game ships");
+        return false;
+    }
+    bool ok = true;
+    std::set<std::string> missing_folders;
+    std::istringstream in(bytes);
+    std::string line;
+    int lineno = 0;
+    while (std::getline(in, line)) {
+        ++lineno;
+        if (line.empty() || line[0] == '#') continue;
+        // Only a file below the assets folder, one folder deep, as the generator writes them.
+        const size_t slash = line.find('/');
+        if (slash == std::string::npos || slash == 0 || line.find('/', slash + 1) != std::string::npos ||
+            slash + 1 == line.size() || line.find("..") != std::string::npos) {
+            add_fault("assets", list + ":" + std::to_string(lineno),
+                      "not a file of the assets folder: " + line);
+            ok = false;
+            continue;
+        }
+        const std::string folder = dir + "/" + line.substr(0, slash);
+        if (missing_folders.count(folder)) continue;
+        struct stat st;
+        const bool there = ::stat(folder.c_str(), &st) == 0;
+        if (!there || !S_ISDIR(st.st_mode)) {
+            missing_folders.insert(folder);
+            add_fault("assets", folder,
+                      there ? "not a folder; the game ships it as one"
+                            : "the folder is missing; the game ships it");
+            ok = false;
+            continue;
+        }
+        const std::string file = dir + "/" + line;
+        // What stands there is read, and judged, by its own table; here only its absence counts.
+        if (::lstat(file.c_str(), &st) != 0) {
+            add_fault("assets", file, "missing; the game ships it");
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 const std::vector<std::string>& asset_faults() {

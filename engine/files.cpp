@@ -101,6 +101,51 @@ std::string Files::default_dir() {
     return "fiverows-data";
 }
 
+bool Files::prepare_dir(const std::string& dir, std::string& why) {
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0) {
+        if (::lstat(dir.c_str(), &st) == 0) {
+            why = "it is a link to nothing";
+            return false;
+        }
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec) {
+            why = "it cannot be made: " + ec.message();
+            return false;
+        }
+        if (::stat(dir.c_str(), &st) != 0) {
+            why = "it cannot be made: " + sys_error(errno);
+            return false;
+        }
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        const bool file = S_ISREG(st.st_mode);
+        const bool link = ::lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+        if (file)
+            why = link ? "it is a link to a file, not a folder" : "it is a file, not a folder";
+        else
+            why = link ? "it is a link to something that is not a folder" : "it is not a folder";
+        return false;
+    }
+    // The probe has a fixed name that no save has; a probe left by a stop is overwritten next time.
+    const std::string probe = dir + "/.write_probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        why = "nothing can be written in it: " + sys_error(errno);
+        return false;
+    }
+    const bool wrote = ::write(fd, "1", 1) == 1;
+    const int write_errno = errno;
+    const bool closed = ::close(fd) == 0;
+    ::unlink(probe.c_str());
+    if (!wrote || !closed) {
+        why = "nothing can be written in it: " + sys_error(wrote ? errno : write_errno);
+        return false;
+    }
+    return true;
+}
+
 bool Files::valid_name(const std::string& name) {
     if (name.empty() || name.size() > 64 || name == "." || name == "..") return false;
     for (char c : name) {

@@ -34,6 +34,10 @@ public:
 
     // $XDG_DATA_HOME/fiverows, or ~/.local/share/fiverows.
     static std::string default_dir();
+    // The start's check of the data folder, before anything reads or writes a save: the folder is
+    // made, with its parents, when missing; then it must be a folder (a link to one will do) and take
+    // a write (a small probe file, removed again). False with the reason in `why`.
+    static bool prepare_dir(const std::string& dir, std::string& why);
     const std::string& dir() const { return dir_; }
 
     static bool valid_name(const std::string& name);

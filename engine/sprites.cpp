@@ -1,6 +1,7 @@
 #include "engine/sprites.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,12 +26,13 @@ void SpriteTable::clear() {
 
 void SpriteTable::add(SpriteInfo s) {
     if (s.id < 0 || s.id > 10000000) {
-        std::fprintf(stderr, "sprite table: sprite %s has an id out of range (%d); skipped\n", s.name.c_str(),
-                     s.id);
+        std::fprintf(stderr, "sprite table: sprite %s has an id out of range (%d); skipped\n",
+                     printable(s.name).c_str(), s.id);
         return;
     }
     if (by_name_.count(s.name) || by_id(s.id)) {
-        std::fprintf(stderr, "sprite table: duplicate sprite %s (id %d) skipped\n", s.name.c_str(), s.id);
+        std::fprintf(stderr, "sprite table: duplicate sprite %s (id %d) skipped\n", printable(s.name).c_str(),
+                     s.id);
         return;
     }
     by_name_[s.name] = list_.size();
@@ -39,9 +41,23 @@ void SpriteTable::add(SpriteInfo s) {
     list_.push_back(std::move(s));
 }
 
+namespace {
+// A whole number 1 to `most` at `key` (1 when absent); past that, `past` says what it holds. A value
+// of the wrong type throws, as any other field's does.
+int bounded(const nlohmann::json& e, const char* key, int most, std::string& past) {
+    const double v = e.value(key, 1.0);
+    if (v >= 1 && v <= most && v == std::floor(v)) return static_cast<int>(v);
+    if (past.empty())
+        past =
+            std::string(key) + " " + e.at(key).dump() + ", not a whole number 1 to " + std::to_string(most);
+    return 1;
+}
+}  // namespace
+
 void SpriteTable::load_dir(const std::string& dir) {
     for (auto& [file, j] : read_json_lists(dir, "sprite table")) {
-        const char* f = file.c_str();
+        const std::string shown = printable(file);
+        const char* f = shown.c_str();
         for (auto& e : j) {
             if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("id") ||
                 !e["id"].is_number_integer()) {
@@ -53,9 +69,18 @@ void SpriteTable::load_dir(const std::string& dir) {
                 SpriteInfo s;
                 s.name = e["name"];
                 s.id = e["id"];
-                s.frames = std::max(1, e.value("frames", 1));
-                s.w = std::max(1, e.value("w", 1));
-                s.h = std::max(1, e.value("h", 1));
+                std::string past;
+                s.frames = bounded(e, "frames", max_sprite_frames, past);
+                s.w = bounded(e, "w", max_sprite_side, past);
+                s.h = bounded(e, "h", max_sprite_side, past);
+                if (past.empty() && int64_t{s.frames} * s.w * s.h > max_sprite_pixels)
+                    past = std::to_string(s.frames) + " frames of " + std::to_string(s.w) + "x" +
+                           std::to_string(s.h) + " pixels, more than " + std::to_string(max_sprite_pixels) +
+                           " pixels in all";
+                if (!past.empty()) {
+                    report_asset_fault("sprite table", file, "sprite " + s.name + ": " + past);
+                    continue;
+                }
                 s.xorig = e.value("xorig", 0.0);
                 s.yorig = e.value("yorig", 0.0);
                 s.box_l = 0, s.box_t = 0, s.box_r = s.w, s.box_b = s.h;
@@ -69,7 +94,8 @@ void SpriteTable::load_dir(const std::string& dir) {
                 if (e.contains("recipe")) s.recipe = e["recipe"].dump();
                 add(std::move(s));
             } catch (const nlohmann::json::exception& ex) {
-                std::fprintf(stderr, "sprite table: %s: bad entry skipped (%s)\n", f, ex.what());
+                std::fprintf(stderr, "sprite table: %s: bad entry skipped (%s)\n", f,
+                             printable(ex.what()).c_str());
             }
         }
     }

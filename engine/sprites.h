@@ -27,10 +27,19 @@ struct SpriteInfo {
     std::string recipe;  // JSON text of the recipe, for the painter
 };
 
+// The bounds of a sprite table entry. Each frame is painted and kept as a texture at start-up, so
+// a stray digit in a table would cost gigabytes and seconds: an entry past them is refused as a
+// damaged table. Far above what the game's art uses (at most 41 frames, a room-sized backdrop).
+constexpr int max_sprite_frames = 256;
+constexpr int max_sprite_side = 4096;
+constexpr int64_t max_sprite_pixels = 16 << 20;  // over all frames: 64 MiB of texture
+
 class SpriteTable {
 public:
     // Reads every *.json under dir (sorted by file name). Bad entries are skipped with a line on
-    // stderr; a duplicate name or id is an error reported the same way (the first one stays).
+    // stderr; a duplicate name or id is an error reported the same way (the first one stays). An
+    // entry whose frames or size is past the bounds above is skipped too, and its file stands in
+    // asset_faults() (engine/asset_lists.h).
     void load_dir(const std::string& dir);
     void add(SpriteInfo s);  // for tests and tools
     const SpriteInfo* by_id(int id) const;

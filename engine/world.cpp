@@ -249,12 +249,12 @@ struct Placed {
 bool read_room(const std::string& name, std::vector<Placed>& placed, int depth) {
     const std::string path = assets_dir() + "/rooms/" + name + ".room";
     if (depth > 8) {
-        std::fprintf(stderr, "%s: includes nest too deep\n", path.c_str());
+        std::fprintf(stderr, "%s: includes nest too deep\n", printable(path).c_str());
         return false;
     }
     std::string bytes, why;
     if (!read_asset_file(path, bytes, why)) {
-        std::fprintf(stderr, "fiverows: room file %s: %s\n", path.c_str(), why.c_str());
+        std::fprintf(stderr, "fiverows: room file %s: %s\n", printable(path).c_str(), why.c_str());
         return false;
     }
     std::istringstream in(bytes);
@@ -269,14 +269,15 @@ bool read_room(const std::string& name, std::vector<Placed>& placed, int depth) 
         if (obj == "include") {
             std::string inc;
             if (!(ls >> inc) || inc.find('/') != std::string::npos || !read_room(inc, placed, depth + 1)) {
-                std::fprintf(stderr, "%s:%d: bad include\n", path.c_str(), lineno);
+                std::fprintf(stderr, "%s:%d: bad include\n", printable(path).c_str(), lineno);
                 return false;
             }
             continue;
         }
         Placed p{nullptr, 0, 0, 1, 1};
         if (!(ls >> p.x >> p.y)) {
-            std::fprintf(stderr, "%s:%d: expected: OBJECT X Y [XSCALE [YSCALE]]\n", path.c_str(), lineno);
+            std::fprintf(stderr, "%s:%d: expected: OBJECT X Y [XSCALE [YSCALE]]\n", printable(path).c_str(),
+                         lineno);
             return false;
         }
         if (ls >> p.sx) {
@@ -284,11 +285,11 @@ bool read_room(const std::string& name, std::vector<Placed>& placed, int depth) 
         }
         p.t = Registry::get().lookup(obj);
         if (!p.t) {
-            report_unknown("object", obj, path + ":" + std::to_string(lineno));
+            report_unknown("object", printable(obj), printable(path) + ":" + std::to_string(lineno));
             return false;
         }
         if (p.t->abstract()) {
-            report_fault(path + ":" + std::to_string(lineno) + ": " + obj +
+            report_fault(printable(path) + ":" + std::to_string(lineno) + ": " + obj +
                          " is a family, not an object to place");
             return false;
         }
@@ -301,8 +302,8 @@ bool read_room(const std::string& name, std::vector<Placed>& placed, int depth) 
 bool read_whole_room(const std::string& name, std::vector<Placed>& placed) {
     if (!read_room(name, placed, 0)) return false;
     if (placed.empty()) {
-        std::fprintf(stderr, "fiverows: room file %s/rooms/%s.room places no object\n", assets_dir().c_str(),
-                     name.c_str());
+        std::fprintf(stderr, "fiverows: room file %s places no object\n",
+                     printable(assets_dir() + "/rooms/" + name + ".room").c_str());
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/sprites.h"
 #include "tests/sdl_screens.h"
@@ -140,12 +142,16 @@ TEST(App, WrongCallsSayWhatIsWrong) {
         {"--script bad.txt", 1, "--script needs --headless"},
         {"--dump s.json", 1, "--dump needs --headless"},
         {"--screenshot s.png", 1, "--screenshot needs --headless"},
+        {h + "--frames 2 '--wat\x1b[31m\xff'", 1, "unknown option --wat\\x1b[31m\\xff"},
+        {h + "--frames 2 --script 'gone\x1b[2J.txt'", 1, "cannot read script gone\\x1b[2J.txt"},
+        {h + "--frames 2 --dump '/dev/full/\x1b[2J'", 1, "cannot write the dump /dev/full/\\x1b[2J"},
     };
     for (const Case& c : cases) {
         const AppRun r = run_app(c.args, f.dir);
         EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
         EXPECT_LT(r.err.size(), 400u) << c.args;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << c.args << ": quoted printable";
     }
 }
 
@@ -215,25 +221,34 @@ TEST(App, AScreenshotShowsTheLetterFontOfARoomEnteredEarlier) {
 }
 
 // A save made in the last frames may still be on its way to the disk when the run ends: it is told
-// like the ones before it, one line each, and the run fails. Here the data folder's place holds a file,
-// so every save fails; the taps in the camp save, one early and one released in the run's last frame.
+// like the ones before it, one line each, and the run fails. Here a folder full of files stands where
+// a save's temporary file goes, so every save fails; the taps in the camp save, one early and one
+// released in the run's last frame.
 TEST(App, TheLastSaveOfARunIsToldAndFailsTheRun) {
     Folder f;
-    f.put("data", "a file where the data folder should be");
+    std::filesystem::create_directories(f.dir + "/data/.money_save.tmp/kept");
     f.put("saves.txt", "70 tap 272 560\n202 tap 272 300\n598 press 272 300\n599 release 272 300\n");
     const AppRun r = run_app("--headless --frames 600 --script saves.txt --data-dir data", f.dir);
     EXPECT_EQ(r.code, 1) << r.err;
     size_t lines = 0;
-    for (size_t at = r.err.find("failed: the data folder is not a folder"); at != std::string::npos;
-         at = r.err.find("failed: the data folder is not a folder", at + 1))
+    for (size_t at = r.err.find("\"money_save\" in data failed: Is a directory"); at != std::string::npos;
+         at = r.err.find("\"money_save\" in data failed: Is a directory", at + 1))
         ++lines;
     EXPECT_EQ(lines, 2u) << r.err;
     // The same run where the saves go through is a success.
     EXPECT_EQ(run_app("--headless --frames 600 --script saves.txt --data-dir good", f.dir).code, 0);
 }
 
-// Each damaged asset stops the start with one line naming the file and a failure, before anything
-// opens the data folder. The cases damage a copy of the assets, one at a time.
+// Gives the first sprite of a table in the assets folder `a` these fields.
+void set_first_sprite(const std::string& a, const nlohmann::json& fields) {
+    const std::string file = a + "/sprites/200_title.json";
+    auto table = nlohmann::json::parse(slurp(file));
+    table.at(0).update(fields);
+    std::ofstream(file, std::ios::trunc) << table.dump();
+}
+
+// Each damaged or missing asset stops the start with one line naming the file and a failure, before
+// anything opens the data folder. The cases damage a copy of the assets, one at a time.
 TEST(App, DamagedAssetsStopTheStart) {
     namespace fs = std::filesystem;
     Folder f;
@@ -276,13 +291,47 @@ TEST(App, DamagedAssetsStopTheStart) {
          },
          "rooms/game.room: not a regular file"},
         {"no title room", [](const std::string& a) { fs::remove(a + "/rooms/title.room"); },
-         "rooms/title.room: No such file or directory"},
+         "assets: " + assets + "/rooms/title.room: missing; the game ships it"},
         {"no game room", [](const std::string& a) { fs::remove(a + "/rooms/game.room"); },
-         "rooms/game.room: No such file or directory"},
+         "assets: " + assets + "/rooms/game.room: missing; the game ships it"},
         {"no assets folder", [](const std::string& a) { fs::remove_all(a); },
          "no game assets in " + assets + " (it has no folder rooms)"},
+        {"no list of the shipped files", [](const std::string& a) { fs::remove(a + "/shipped.txt"); },
+         "assets: " + assets + "/shipped.txt: No such file or directory"},
+        {"a name from the folder with control bytes",
+         [](const std::string& a) { fs::create_directory(a + "/sprites/zz\x1b[2J\xff.json"); },
+         "sprite table: " + assets + "/sprites/zz\\x1b[2J\\xff.json: a folder, not a file"},
+        {"a room file with control bytes in its name",
+         [](const std::string& a) { fs::create_directory(a + "/rooms/x\x1b]0;\x07.room"); },
+         "room file " + assets + "/rooms/x\\x1b]0;\\x07.room: a folder, not a file"},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // Every table file and folder the game ships, missing.
+    for (const char* gone : {"sprites/100_hub.json", "sprites/4000_loot.json", "sounds/100_game.json",
+                             "paths/hub.json", "rooms/hub.room"})
+        all.push_back({std::string("no ") + gone,
+                       [gone](const std::string& a) { fs::remove(a + "/" + gone); },
+                       "assets: " + assets + "/" + gone + ": missing; the game ships it"});
+    for (const char* gone : {"sprites", "sounds", "paths"})
+        all.push_back({std::string("no folder ") + gone,
+                       [gone](const std::string& a) { fs::remove_all(a + "/" + gone); },
+                       "assets: " + assets + "/" + gone + ": the folder is missing; the game ships it"});
+    // Table values past their bounds, each of which would cost memory and time to paint.
+    const std::pair<nlohmann::json, std::string> past[] = {
+        {{{"frames", 2000000000}}, "sprite tz_bg0: frames 2000000000, not a whole number 1 to 256"},
+        {{{"frames", 0}}, "sprite tz_bg0: frames 0, not a whole number 1 to 256"},
+        {{{"frames", 2.5}}, "sprite tz_bg0: frames 2.5, not a whole number 1 to 256"},
+        {{{"w", 100000}}, "sprite tz_bg0: w 100000, not a whole number 1 to 4096"},
+        {{{"h", -4}}, "sprite tz_bg0: h -4, not a whole number 1 to 4096"},
+        {{{"frames", 256}, {"w", 4096}, {"h", 4096}},
+         "sprite tz_bg0: 256 frames of 4096x4096 pixels, more than 16777216 pixels in all"},
+        {{{"name", "tz\x1b[31m"}, {"frames", 300}}, "sprite tz\\x1b[31m: frames 300"},
+    };
+    for (const auto& [fields, says] : past)
+        all.push_back({"a sprite with " + fields.dump(),
+                       [fields](const std::string& a) { set_first_sprite(a, fields); },
+                       "sprite table: " + assets + "/sprites/200_title.json: " + says});
+    for (const Case& c : all) {
         const std::string copy = f.dir + "/copy";
         fs::remove_all(copy);
         fs::copy(assets, copy, fs::copy_options::recursive);
@@ -295,10 +344,101 @@ TEST(App, DamagedAssetsStopTheStart) {
             says.replace(at, assets.size(), copy);
         EXPECT_NE(r.err.find(says), std::string::npos) << c.name << "\n" << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.name << "\n" << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << c.name << ": quoted printable";
         EXPECT_FALSE(fs::exists(f.dir + "/data")) << c.name << ": nothing touches the saves";
     }
     // The undamaged copy starts.
     fs::remove_all(f.dir + "/copy");
     EXPECT_EQ(
         run_app("--headless --frames 30 --data-dir data", f.dir, "FIVEROWS_ASSETS=" + assets + " ").code, 0);
+}
+
+// The data folder is checked at the start, before any save is read: made when missing, it must be a
+// folder that takes a write; anything else stops the start with one line naming it, before a whole
+// game is played that keeps nothing.
+TEST(App, ABadDataFolderStopsTheStart) {
+    namespace fs = std::filesystem;
+    Folder f;
+    f.put("a_file", "not a folder");
+    fs::create_symlink("a_file", f.dir + "/link_to_file");
+    fs::create_symlink("nowhere", f.dir + "/link_to_nothing");
+    fs::create_directory(f.dir + "/read_only");
+    fs::permissions(f.dir + "/read_only", fs::perms::owner_read | fs::perms::owner_exec);
+    f.put("bell\x07\xff", "not a folder either");
+    struct Case {
+        std::string dir, says;
+        bool root_may_write = false;  // chmod does not stop root
+    };
+    const Case cases[] = {
+        {"a_file", "the data folder a_file cannot keep the saves: it is a file, not a folder"},
+        {"link_to_file",
+         "the data folder link_to_file cannot keep the saves: it is a link to a file, not a folder"},
+        {"link_to_nothing", "the data folder link_to_nothing cannot keep the saves: it is a link to nothing"},
+        {"a_file/saves",
+         "the data folder a_file/saves cannot keep the saves: it cannot be made: Not a directory"},
+        {"read_only",
+         "the data folder read_only cannot keep the saves: nothing can be written in it: Permission denied",
+         true},
+        {"'bell\x07\xff'",
+         "the data folder bell\\x07\\xff cannot keep the saves: it is a file, not a folder"},
+    };
+    for (const Case& c : cases) {
+        if (c.root_may_write && ::geteuid() == 0) continue;
+        const AppRun r = run_app("--headless --frames 30 --data-dir " + c.dir, f.dir);
+        EXPECT_EQ(r.code, 1) << c.dir << "\n" << r.err;
+        EXPECT_EQ(r.err, "fiverows: " + c.says + "\n") << c.dir;
+    }
+    EXPECT_EQ(slurp(f.dir + "/a_file"), "not a folder");
+
+    // A missing folder is made, the default one with its parents, and the probe is gone again.
+    const AppRun given = run_app("--headless --frames 30 --data-dir new/data", f.dir);
+    EXPECT_EQ(given.code, 0) << given.err;
+    EXPECT_TRUE(fs::is_directory(f.dir + "/new/data"));
+    const AppRun by_default =
+        run_app("--headless --frames 30", f.dir, "XDG_DATA_HOME=" + f.dir + "/xdg/share ");
+    EXPECT_EQ(by_default.code, 0) << by_default.err;
+    EXPECT_TRUE(fs::is_directory(f.dir + "/xdg/share/fiverows"));
+    for (const std::string dir : {"/new/data", "/xdg/share/fiverows"})
+        EXPECT_TRUE(fs::is_empty(f.dir + dir))
+            << dir << ": the title saves nothing, and the probe is removed";
+}
+
+// A hand-made PNG or font that is no file (a folder, a pipe) is told in one line, like one that does
+// not load, and what it would replace serves instead.
+TEST(App, ArtThatIsNoFileIsTold) {
+    namespace fs = std::filesystem;
+    Folder f;
+    const std::string assets = f.dir + "/assets";
+    fs::copy(eng::assets_dir(), assets, fs::copy_options::recursive);
+    fs::create_directories(assets + "/fonts");
+    f.put("go.txt", "70 tap 272 560\n");
+    struct Case {
+        std::string file;
+        bool pipe;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"sprites/tz_bg2.png", false,
+         "sprite tz_bg2: " + assets +
+             "/sprites/tz_bg2.png: a folder, not a file; painting it from its recipe"},
+        {"sprites/tz_bg2.png", true,
+         "sprite tz_bg2: " + assets + "/sprites/tz_bg2.png: not a regular file; painting it from its recipe"},
+        {"fonts/num.ttf", false, "font num.ttf: " + assets + "/fonts/num.ttf: a folder, not a file; skipped"},
+        {"fonts/letter.ttf", true,
+         "font letter.ttf: " + assets + "/fonts/letter.ttf: not a regular file; skipped"},
+    };
+    for (const Case& c : cases) {
+        const std::string at = assets + "/" + c.file;
+        if (c.pipe)
+            ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+        else
+            fs::create_directory(at);
+        // Into the camp, whose texts ask for both fonts.
+        const AppRun r = run_app("--headless --frames 100 --script go.txt --data-dir data --screenshot s.png",
+                                 f.dir, "FIVEROWS_ASSETS=" + assets + " ");
+        fs::remove(at);
+        EXPECT_EQ(r.code, 0) << c.file << "\n" << r.err;
+        EXPECT_EQ(r.err, c.says + "\n") << c.file;
+        EXPECT_TRUE(screens::Shot(f.dir + "/s.png").ok()) << c.file;
+    }
 }

@@ -227,8 +227,9 @@ public:
         if (!s.file.empty()) {
             s.chunk = Mix_LoadWAV(s.file.c_str());
             if (s.chunk) return s.chunk;
-            std::fprintf(stderr, "sound %s: %s does not load (%s); %s\n", name.c_str(), s.file.c_str(),
-                         Mix_GetError(), s.recipe.is_null() ? "it plays nothing" : "using its recipe");
+            std::fprintf(stderr, "sound %s: %s does not load (%s); %s\n", printable(name).c_str(),
+                         printable(s.file).c_str(), Mix_GetError(),
+                         s.recipe.is_null() ? "it plays nothing" : "using its recipe");
         }
         if (s.recipe.is_null()) return nullptr;  // a recording that does not load, and no recipe: silence
         std::vector<float> mono;
@@ -311,12 +312,13 @@ public:
             for (const auto& e : list) {
                 std::string name = e.is_object() ? str(e, "name", "") : "";
                 if (name.empty()) {
-                    std::fprintf(stderr, "sound table %s: an entry without a name; skipped\n", file.c_str());
+                    std::fprintf(stderr, "sound table %s: an entry without a name; skipped\n",
+                                 printable(file).c_str());
                     continue;
                 }
                 if (sounds.count(name)) {
-                    std::fprintf(stderr, "sound table %s: %s again; the first one stays\n", file.c_str(),
-                                 name.c_str());
+                    std::fprintf(stderr, "sound table %s: %s again; the first one stays\n",
+                                 printable(file).c_str(), printable(name).c_str());
                     continue;
                 }
                 sounds[name].recipe = e;

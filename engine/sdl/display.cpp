@@ -243,6 +243,10 @@ std::unique_ptr<Display> Display::open_window(const std::string& title, std::str
     return d;
 }
 
+void show_start_error(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 std::unique_ptr<Display> Display::open_offscreen(std::string& error) {
     auto d = std::make_unique<OffscreenDisplay>();
     d->surface = SDL_CreateRGBSurfaceWithFormat(0, room_width, room_height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -1,7 +1,12 @@
 #include "engine/sdl/fonts.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
+#include "engine/asset_lists.h"
+#include "engine/report.h"
 #include "engine/sprites.h"
 
 namespace eng::sdl {
@@ -13,6 +18,18 @@ std::string font_path(const std::string& name, std::string& missing) {
     if (!name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos) {
         fs::path own = fs::path(assets_dir()) / "fonts" / name;
         if (fs::is_regular_file(own, ec)) return own.string();
+        // Something else standing there (a folder, a pipe) is no font: told once, and the Debian
+        // font serves, as it does when nothing stands there.
+        if (fs::exists(fs::symlink_status(own, ec))) {
+            std::string why;
+            asset_file_usable(own.string(), why);
+            static std::mutex m;
+            static std::set<std::string> told;
+            std::lock_guard lock(m);
+            if (told.insert(name).second)
+                std::fprintf(stderr, "font %s: %s: %s; skipped\n", name.c_str(),
+                             printable(own.string()).c_str(), why.c_str());
+        }
     }
     const char* system = nullptr;
     const char* package = nullptr;

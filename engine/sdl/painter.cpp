@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/asset_lists.h"
+#include "engine/report.h"
 #include "engine/sdl/fonts.h"
 
 namespace eng::sdl {
@@ -648,25 +650,34 @@ uint64_t SpriteTextures::bytes() const {
 }
 
 void SpriteTextures::scan_pngs() {
-    pngs_ = std::make_unique<std::unordered_set<std::string>>();
+    pngs_ = std::make_unique<std::unordered_map<std::string, std::string>>();
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::path(assets_dir()) / "sprites";
-    std::error_code type_ec;
     for (auto it = std::filesystem::directory_iterator(dir, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-        // Only a file is a strip: a pipe in its place would hang the loader.
-        if (it->path().extension() == ".png" && it->is_regular_file(type_ec))
-            pngs_->insert(it->path().stem().string());
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() != ".png") continue;
+        // Only a file is a strip: a pipe in its place would hang the loader, so it is told, not read.
+        std::string why;
+        asset_file_usable(it->path().string(), why);
+        (*pngs_)[it->path().stem().string()] = why;
+    }
 }
 
 bool SpriteTextures::load_png(const SpriteInfo& s, PaintedStrip& out) {
     if (!pngs_) scan_pngs();
-    if (!pngs_->count(s.name)) return false;
+    const auto found = pngs_->find(s.name);
+    if (found == pngs_->end()) return false;
     std::string path = (std::filesystem::path(assets_dir()) / "sprites" / (s.name + ".png")).string();
+    if (!found->second.empty()) {
+        std::fprintf(stderr, "sprite %s: %s: %s; painting it from its recipe\n", printable(s.name).c_str(),
+                     printable(path).c_str(), found->second.c_str());
+        pngs_->erase(found);  // told once: the next time it is painted like any sprite without a PNG
+        return false;
+    }
     SDL_Surface* img = IMG_Load(path.c_str());
     if (!img) {
         std::fprintf(stderr, "sprite %s: %s does not load (%s); painting it from its recipe\n",
-                     s.name.c_str(), path.c_str(), IMG_GetError());
+                     printable(s.name).c_str(), printable(path).c_str(), IMG_GetError());
         return false;
     }
     const int frames = std::max(1, s.frames);
@@ -674,7 +685,7 @@ bool SpriteTextures::load_png(const SpriteInfo& s, PaintedStrip& out) {
         std::fprintf(
             stderr,
             "sprite %s: %s is %dx%d, not a strip of %d frames of %dx%d; painting it from its recipe\n",
-            s.name.c_str(), path.c_str(), img->w, img->h, frames, s.w, s.h);
+            printable(s.name).c_str(), printable(path).c_str(), img->w, img->h, frames, s.w, s.h);
         SDL_FreeSurface(img);
         return false;
     }
@@ -709,7 +720,7 @@ void SpriteTextures::upload(const SpriteInfo& s, PaintedStrip strip) {
         SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
     } else {
-        std::fprintf(stderr, "sprite %s: no texture (%s); it draws nothing\n", s.name.c_str(),
+        std::fprintf(stderr, "sprite %s: no texture (%s); it draws nothing\n", printable(s.name).c_str(),
                      SDL_GetError());
     }
     if (s.id >= 0 && s.id < (1 << 22)) {
@@ -766,7 +777,7 @@ void SpriteTextures::paint_all() {
     if (placeholders)
         std::fprintf(
             stderr, "painter: %zu sprite recipe(s) paint nothing usable, drawn as placeholders (first: %s)\n",
-            placeholders, first_placeholder->name.c_str());
+            placeholders, printable(first_placeholder->name).c_str());
 }
 
 const SpriteTexture* SpriteTextures::get_slow(int id) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -58,10 +59,11 @@ public:
 private:
     SDL_Renderer* r_;
     int max_width_ = 16384;
-    std::vector<int> slot_;                                  // sprite id -> index into tex_, -1 none
-    std::deque<SpriteTexture> tex_;                          // a deque: pointers handed out stay valid
-    std::unordered_set<int> missing_;                        // ids asked for that the table lacks
-    std::unique_ptr<std::unordered_set<std::string>> pngs_;  // names with a PNG under assets/sprites
+    std::vector<int> slot_;            // sprite id -> index into tex_, -1 none
+    std::deque<SpriteTexture> tex_;    // a deque: pointers handed out stay valid
+    std::unordered_set<int> missing_;  // ids asked for that the table lacks
+    // Names with a PNG under assets/sprites, each with why it cannot be read ("" when it can).
+    std::unique_ptr<std::unordered_map<std::string, std::string>> pngs_;
 
     const SpriteTexture* get_slow(int id);
     void upload(const SpriteInfo& s, PaintedStrip strip);
