@@ -109,6 +109,43 @@ O_ui_bag* bag_cell_under(eng::World& w, const eng::Instance& thing) {
     return best;
 }
 
+void bag_cell_place(const O_bag& bag, int i, double& x, double& y) {
+    x = bag.x + bag_grid_left + bag_cell_step * (i % bag_columns);
+    y = bag.y + bag_grid_top + bag_cell_step * (i / bag_columns);
+}
+
+bool bag_cells_in_place(eng::World& w) {
+    const O_bag* bag = w.first<O_bag>();
+    if (!bag || w.count<O_ui_bag>() != bag_cell_count) return false;
+    // The cells keep the place of the frame before while the panel slides: one offset for them all.
+    const O_ui_bag* first = w.first<O_ui_bag>();
+    double fx, fy;
+    bag_cell_place(*bag, 0, fx, fy);
+    const double lag = first->x - fx;
+    if (!(std::fabs(lag) <= bag_slide_speed)) return false;
+    constexpr double eps = 1e-9;
+    bool in_place = true;
+    int i = 0;
+    w.each<O_ui_bag>([&](O_ui_bag& c) {
+        double cx, cy;
+        bag_cell_place(*bag, i++, cx, cy);
+        if (!(std::fabs(c.x - (cx + lag)) <= eps && c.y == cy)) in_place = false;
+    });
+    return in_place;
+}
+
+void bag_lay_out_cells(eng::World& w) {
+    const O_bag* bag = w.first<O_bag>();
+    if (!bag) return;
+    int i = 0;
+    w.each<O_ui_bag>([&](O_ui_bag& c) { bag_cell_place(*bag, i++, c.x, c.y); });
+}
+
+void bag_resume_slide(O_bag& bag) {
+    if (!(bag.speed > 0)) return;
+    bag.move_towards_point(bag.open == 1 ? bag_closed_x : bag_open_x, bag.y, bag.speed);
+}
+
 bool bag_closed(eng::World& w) {
     const O_bag* b = w.first<O_bag>();
     return !b || b->image_index < 2;
@@ -121,7 +158,7 @@ double sale_price(double value) {
 // ---- the panel ----
 
 void O_bag::create() {
-    x = 678;
+    x = bag_placed_x;
     y = bag_y;
     image_yscale = 1.05;
     can_sound = 1;
@@ -158,8 +195,8 @@ void O_bag::step() {
 
     int i = 0;
     w.each<O_ui_bag>([&](O_ui_bag& c) {
-        const double cx = x + bag_grid_left + bag_cell_step * (i % 5),
-                     cy = y + bag_grid_top + bag_cell_step * (i / 5);
+        double cx, cy;
+        bag_cell_place(*this, i, cx, cy);
         if (c.x != cx || c.y != cy) {
             // What lies in a cell rides along with it.
             each_bag_thing(w, [&](eng::Instance& t) {
