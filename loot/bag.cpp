@@ -114,24 +114,29 @@ void bag_cell_place(const O_bag& bag, int i, double& x, double& y) {
     y = bag.y + bag_grid_top + bag_cell_step * (i / bag_columns);
 }
 
-bool bag_cells_in_place(eng::World& w) {
+bool bag_cells_follow_the_bag(eng::World& w) {
     const O_bag* bag = w.first<O_bag>();
-    if (!bag || w.count<O_ui_bag>() != bag_cell_count) return false;
-    // The cells keep the place of the frame before while the panel slides: one offset for them all.
-    const O_ui_bag* first = w.first<O_ui_bag>();
-    double fx, fy;
-    bag_cell_place(*bag, 0, fx, fy);
-    const double lag = first->x - fx;
-    if (!(std::fabs(lag) <= bag_slide_speed)) return false;
-    constexpr double eps = 1e-9;
-    bool in_place = true;
-    int i = 0;
-    w.each<O_ui_bag>([&](O_ui_bag& c) {
-        double cx, cy;
-        bag_cell_place(*bag, i++, cx, cy);
-        if (!(std::fabs(c.x - (cx + lag)) <= eps && c.y == cy)) in_place = false;
-    });
-    return in_place;
+    std::vector<const O_ui_bag*> cells;
+    w.each<O_ui_bag>([&](O_ui_bag& c) { cells.push_back(&c); });
+    if (!bag || cells.size() != static_cast<size_t>(bag_cell_count)) return false;
+    const double x0 = cells[0]->x, y0 = cells[0]->y;
+    const double sx = cells[1]->x - x0, sy = cells[bag_columns]->y - y0;
+    if (!(sx > 0 && sy > 0 && std::isfinite(sx) && std::isfinite(sy))) return false;
+    constexpr double eps = 1e-6;
+    for (int i = 0; i < bag_cell_count; ++i) {
+        const O_ui_bag& c = *cells[static_cast<size_t>(i)];
+        if (!(std::fabs(c.x - (x0 + sx * (i % bag_columns))) <= eps &&
+              std::fabs(c.y - (y0 + sy * (i / bag_columns))) <= eps))
+            return false;
+    }
+    for (int i = 0; i < bag_cell_count; ++i) {
+        double nx, ny;
+        bag_cell_place(*bag, i, nx, ny);
+        if (same_point(*cells[static_cast<size_t>(i)], nx, ny)) continue;
+        for (int j = 0; j < bag_cell_count; ++j)
+            if (j != i && same_point(*cells[static_cast<size_t>(j)], nx, ny)) return false;
+    }
+    return true;
 }
 
 void bag_lay_out_cells(eng::World& w) {

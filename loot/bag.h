@@ -72,9 +72,10 @@ public:
 
 // Where the bag lays out its cell number i (0 is the top left one, in reading order).
 void bag_cell_place(const O_bag& bag, int i, double& x, double& y);
-// The cells stand as the bag lays them out: all of them, each in its own place, in their order, at
-// the panel's place or where its last frame of a slide left them.
-bool bag_cells_in_place(eng::World& w);
+// The cells stand as one grid of five by five in their order, and the bag's next layout carries
+// each of them, with what lies in it, to its place without passing over the place of another (a
+// save made in a slide, or by an older game with a tighter grid, lays them out again so).
+bool bag_cells_follow_the_bag(eng::World& w);
 // Lays the cells out at the panel's place now, in their order; nothing rides along with them.
 void bag_lay_out_cells(eng::World& w);
 // A panel saved in its slide goes on towards the end it was heading for: `open` tells which.

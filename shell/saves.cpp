@@ -578,14 +578,15 @@ void tell_missing_files(eng::World& w) {
                       << "there; what it held starts anew\n";
 }
 
-// The bag after its files: cells that do not stand as the bag lays them out (one lost, one moved,
-// a panel refused) are laid out anew before the first frame, and every thing that lay in a saved
-// cell goes to the cell of that number, so that nothing stacks in one cell or leaves the room.
+// The bag after its files: cells that the bag's next layout would not carry each with its own
+// contents (one lost, one moved, a panel refused) are laid out anew before the first frame, and every thing
+// that lay in a saved cell goes to the cell of that number, so that nothing stacks in one cell or leaves the
+// room.
 void settle_bag(eng::World& w, const SavedCells& saved) {
     O_bag* bag = w.first<O_bag>();
     if (!bag) return;
     bag_resume_slide(*bag);
-    if (bag_cells_in_place(w)) return;
+    if (bag_cells_follow_the_bag(w)) return;
     std::vector<std::pair<eng::Instance*, int>> bagged;
     auto note = [&](eng::Instance& t) {
         if (const int n = saved.number_at(t.x, t.y); n >= 0) bagged.emplace_back(&t, n);
@@ -600,9 +601,9 @@ void settle_bag(eng::World& w, const SavedCells& saved) {
         if (static_cast<size_t>(n) < cells.size())
             thing->x = cells[static_cast<size_t>(n)]->x, thing->y = cells[static_cast<size_t>(n)]->y;
     if (!saved.at.empty())
-        std::cerr << "fiverows: save file \"smallbag_save\": the bag cells do not stand as the bag lays them "
-                  << "out; they are laid out anew, and " << bagged.size()
-                  << " bagged things go back to their cells\n";
+        std::cerr << "fiverows: save file \"smallbag_save\": the bag cells do not stand in the bag's grid; "
+                     "they are laid out anew, and "
+                  << bagged.size() << " bagged things go back to their cells\n";
 }
 
 }  // namespace
