@@ -20,7 +20,7 @@ constexpr SaveRange pos{-10000, 10000};  // room coordinates, the hub's four are
 // cells slide out past the room's right edge while the bag is closed (the panel rests at x 676). The
 // panel slides along x only, and its cells stand in its grid.
 constexpr SaveRange screen_x{0, eng::room_width}, screen_y{0, eng::room_height};
-constexpr SaveRange bag_x{bag_least_x, bag_most_x}, bag_row{bag_y, bag_y};
+constexpr SaveRange bag_x{bag_least_x, bag_most_x}, bag_row{bag_y, bag_y}, bag_speed{0, bag_slide_speed};
 constexpr SaveRange cell_x{bag_least_x + bag_grid_left,
                            bag_most_x + bag_grid_left + bag_cell_step*(bag_columns - 1)};
 constexpr SaveRange cell_y{bag_y + bag_grid_top,
@@ -269,7 +269,7 @@ const SnapshotTable bag{
     {"O_bag"},
     {{"x", bag_x},
      {"y", bag_row},
-     {"speed", anim},
+     {"speed", bag_speed},
      {"can_sound", flag},
      {"open", flag},
      {"image_index", {0, 100}},
