@@ -549,7 +549,8 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
     }
     if (doubles)
         std::cerr << "fiverows: save file \"" << file << "\" holds " << doubles
-                  << " elements doubling what the game has only once (a counter, a key, a shelf, the bag, a "
+                  << (doubles == 1 ? " element" : " elements")
+                  << " doubling what the game has only once (a counter, a key, a shelf, the bag, a "
                      "cell, a hero's row or slot, an offer); the first of each is kept\n";
 }
 

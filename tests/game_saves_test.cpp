@@ -509,7 +509,7 @@ TEST(GameSaves, MoneyFileRestoresTheGlobalsOverTheCounterCreation) {
     testing::internal::CaptureStderr();
     Room b(dir);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("\"money_save\" holds 1 elements doubling"), std::string::npos) << err;
+    EXPECT_NE(err.find("\"money_save\" holds 1 element doubling"), std::string::npos) << err;
     EXPECT_EQ(b.s.world.count(*eng::Registry::get().find("O_ui_money")), 1);
     EXPECT_EQ(b.s.world.g().money, 777);
     EXPECT_EQ(b.s.world.g().key1_num, 0);
