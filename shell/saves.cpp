@@ -580,9 +580,9 @@ void tell_missing_files(eng::World& w) {
 }
 
 // The bag after its files: cells that the bag's next layout would not carry each with its own
-// contents (one lost, one moved, a panel refused) are laid out anew before the first frame, and every thing
-// that lay in a saved cell goes to the cell of that number, so that nothing stacks in one cell or leaves the
-// room.
+// contents (one lost, one moved, a panel refused) are laid out anew before the first frame, and
+// every thing that lay in a saved cell goes to the cell of that number, so that nothing stacks in
+// one cell or leaves the room. A panel saved in its slide goes on with it.
 void settle_bag(eng::World& w, const SavedCells& saved) {
     O_bag* bag = w.first<O_bag>();
     if (!bag) return;
