@@ -228,16 +228,19 @@ bool data_folder_ready(const std::string& dir, bool window) {
 }
 
 // A save of the last frames is still on its way to the disk when the game ends: its result is told
-// like any other's. True when the last save the game made failed.
+// like any other's, with the count of the run's failed saves. True when the last save the game made
+// failed.
 bool last_save_failed(eng::Files& files) {
     files.wait();
-    for (const eng::Files::BatchResult& r : files.take_results()) {
-        if (r.ok) continue;
-        std::string file = r.file.empty() ? "" : "\"" + r.file + "\" ";
-        std::fprintf(stderr, "fiverows: saving %sin %s failed: %s; nothing of this last save was kept\n",
-                     file.c_str(), files.dir().c_str(), r.reason.c_str());
-    }
-    return files.failures_in_a_row() > 0;
+    files.take_results();
+    if (files.failures_in_a_row() == 0) return false;
+    const eng::Files::BatchResult& r = files.last_failure();
+    std::string file = r.file.empty() ? "" : "\"" + r.file + "\" ";
+    std::fprintf(stderr,
+                 "fiverows: saving %sin %s failed: %s; nothing of this last save was kept (%d of this run's "
+                 "saves failed)\n",
+                 file.c_str(), files.dir().c_str(), r.reason.c_str(), files.failures());
+    return true;
 }
 
 int run_headless(const Options& o) {

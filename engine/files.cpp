@@ -359,7 +359,10 @@ std::vector<Files::BatchResult> Files::take_results() {
         std::unique_lock lock(m_);
         out.swap(results_);
     }
-    for (const BatchResult& r : out) failures_in_a_row_ = r.ok ? 0 : failures_in_a_row_ + 1;
+    for (const BatchResult& r : out) {
+        failures_in_a_row_ = r.ok ? 0 : failures_in_a_row_ + 1;
+        if (!r.ok) ++failures_, last_failure_ = r;
+    }
     return out;
 }
 

@@ -77,6 +77,9 @@ public:
     std::vector<BatchResult> take_results();
     // Failed batches since the last one that succeeded (counted as results are taken).
     int failures_in_a_row() const { return failures_in_a_row_; }
+    // Failed batches of this run, and the newest of them (counted as results are taken).
+    int failures() const { return failures_; }
+    const BatchResult& last_failure() const { return last_failure_; }
 
     // Tests: make the next single write fail just before its rename, or the next batch fail.
     bool fail_before_rename = false;
@@ -113,6 +116,8 @@ private:
     bool quit_ = false;
     std::vector<BatchResult> results_;
     int failures_in_a_row_ = 0;
+    int failures_ = 0;
+    BatchResult last_failure_;
     std::thread writer_;
 
     bool ensure_dir() const;

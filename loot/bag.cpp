@@ -109,6 +109,48 @@ O_ui_bag* bag_cell_under(eng::World& w, const eng::Instance& thing) {
     return best;
 }
 
+void bag_cell_place(const O_bag& bag, int i, double& x, double& y) {
+    x = bag.x + bag_grid_left + bag_cell_step * (i % bag_columns);
+    y = bag.y + bag_grid_top + bag_cell_step * (i / bag_columns);
+}
+
+bool bag_cells_follow_the_bag(eng::World& w) {
+    const O_bag* bag = w.first<O_bag>();
+    std::vector<const O_ui_bag*> cells;
+    w.each<O_ui_bag>([&](O_ui_bag& c) { cells.push_back(&c); });
+    if (!bag || cells.size() != static_cast<size_t>(bag_cell_count)) return false;
+    const double x0 = cells[0]->x, y0 = cells[0]->y;
+    const double sx = cells[1]->x - x0, sy = cells[bag_columns]->y - y0;
+    if (!(sx > 0 && sy > 0 && std::isfinite(sx) && std::isfinite(sy))) return false;
+    constexpr double eps = 1e-6;
+    for (int i = 0; i < bag_cell_count; ++i) {
+        const O_ui_bag& c = *cells[static_cast<size_t>(i)];
+        if (!(std::fabs(c.x - (x0 + sx * (i % bag_columns))) <= eps &&
+              std::fabs(c.y - (y0 + sy * (i / bag_columns))) <= eps))
+            return false;
+    }
+    for (int i = 0; i < bag_cell_count; ++i) {
+        double nx, ny;
+        bag_cell_place(*bag, i, nx, ny);
+        if (same_point(*cells[static_cast<size_t>(i)], nx, ny)) continue;
+        for (int j = 0; j < bag_cell_count; ++j)
+            if (j != i && same_point(*cells[static_cast<size_t>(j)], nx, ny)) return false;
+    }
+    return true;
+}
+
+void bag_lay_out_cells(eng::World& w) {
+    const O_bag* bag = w.first<O_bag>();
+    if (!bag) return;
+    int i = 0;
+    w.each<O_ui_bag>([&](O_ui_bag& c) { bag_cell_place(*bag, i++, c.x, c.y); });
+}
+
+void bag_resume_slide(O_bag& bag) {
+    if (!(bag.speed > 0)) return;
+    bag.move_towards_point(bag.open == 1 ? bag_closed_x : bag_open_x, bag.y, bag.speed);
+}
+
 bool bag_closed(eng::World& w) {
     const O_bag* b = w.first<O_bag>();
     return !b || b->image_index < 2;
@@ -121,7 +163,7 @@ double sale_price(double value) {
 // ---- the panel ----
 
 void O_bag::create() {
-    x = 678;
+    x = bag_placed_x;
     y = bag_y;
     image_yscale = 1.05;
     can_sound = 1;
@@ -158,8 +200,8 @@ void O_bag::step() {
 
     int i = 0;
     w.each<O_ui_bag>([&](O_ui_bag& c) {
-        const double cx = x + bag_grid_left + bag_cell_step * (i % 5),
-                     cy = y + bag_grid_top + bag_cell_step * (i / 5);
+        double cx, cy;
+        bag_cell_place(*this, i, cx, cy);
         if (c.x != cx || c.y != cy) {
             // What lies in a cell rides along with it.
             each_bag_thing(w, [&](eng::Instance& t) {

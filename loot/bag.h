@@ -24,11 +24,15 @@ private:
     bool sell_pending_ = false;  // the sell button was released: overlays at the end of this frame
 };
 
-// Rest positions and the slide.
-constexpr double bag_open_x = 339, bag_closed_x = 676, bag_y = 856;
+// Rest positions and the slide; the room places the panel a little right of its closed place.
+constexpr double bag_open_x = 339, bag_closed_x = 676, bag_placed_x = 678, bag_y = 856;
 constexpr double bag_slide_speed = 10;
 // The grid: cell i at (panel x + bag_grid_left + 60 col, panel y + bag_grid_top + 60 row).
 constexpr double bag_grid_left = -84, bag_grid_top = -120, bag_cell_step = 60;
+constexpr int bag_columns = 5, bag_cell_count = 25;
+// Where play can leave the panel: anywhere on its slide, and one step past either end, as it stands
+// between its move and the next frame's clamp.
+constexpr double bag_least_x = bag_open_x - bag_slide_speed, bag_most_x = bag_placed_x + bag_slide_speed;
 
 class O_ui_bag : public eng::Instance {
     OBJECT(O_ui_bag, eng::Instance)
@@ -65,6 +69,17 @@ public:
     void create() override;
     void step() override;
 };
+
+// Where the bag lays out its cell number i (0 is the top left one, in reading order).
+void bag_cell_place(const O_bag& bag, int i, double& x, double& y);
+// The cells stand as one grid of five by five in their order, and the bag's next layout carries
+// each of them, with what lies in it, to its place without passing over the place of another (a
+// save made in a slide, or by an older game with a tighter grid, lays them out again so).
+bool bag_cells_follow_the_bag(eng::World& w);
+// Lays the cells out at the panel's place now, in their order; nothing rides along with them.
+void bag_lay_out_cells(eng::World& w);
+// A panel saved in its slide goes on towards the end it was heading for: `open` tells which.
+void bag_resume_slide(O_bag& bag);
 
 // The first free cell in the bag's order (free, not reserved, not the home of a thing in the hand), or null.
 O_ui_bag* first_free_cell(eng::World& w);

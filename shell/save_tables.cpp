@@ -2,19 +2,29 @@
 // names, object names and keys are the save format itself, spelled as older saves spell them.
 #include <algorithm>
 
+#include "engine/numbers.h"
 #include "engine/world.h"
 #include "heroes/class_table.h"
 #include "heroes/player_records.h"
+#include "loot/bag.h"
+#include "loot/slots.h"
 #include "shell/saves.h"
+
+using nlohmann::json;
 
 namespace {
 
 // The ranges below are what play can reach, with room to spare; nothing the game writes falls outside.
 constexpr SaveRange pos{-10000, 10000};  // room coordinates, the hub's four areas and the pages beside it
 // The counters and the bag stay in the room whatever area the hub shows; only the bag panel and its
-// cells slide out past the room's right edge while the bag is closed (the panel rests at x 676).
+// cells slide out past the room's right edge while the bag is closed (the panel rests at x 676). The
+// panel slides along x only, and its cells stand in its grid.
 constexpr SaveRange screen_x{0, eng::room_width}, screen_y{0, eng::room_height};
-constexpr SaveRange bag_x{0, 2 * eng::room_width};
+constexpr SaveRange bag_x{bag_least_x, bag_most_x}, bag_row{bag_y, bag_y}, bag_speed{0, bag_slide_speed};
+constexpr SaveRange cell_x{bag_least_x + bag_grid_left,
+                           bag_most_x + bag_grid_left + bag_cell_step*(bag_columns - 1)};
+constexpr SaveRange cell_y{bag_y + bag_grid_top,
+                           bag_y + bag_grid_top + bag_cell_step*(bag_cell_count / bag_columns - 1)};
 constexpr SaveRange offset{-10000, 10000};
 constexpr SaveRange scale{-12, 12};  // drawing scales, the money counter's pulse included
 constexpr SaveRange flag{0, 1, true};
@@ -24,7 +34,8 @@ constexpr SaveRange roll{0, 10};      // stat rolls of equipment
 constexpr SaveRange anim{-100, 100};  // animation and sliding speeds
 constexpr SaveRange frames{-1000000, 100000000};
 constexpr SaveRange level{0, 1000000, true};      // key, hero, accessory and levelling-ground levels
-constexpr SaveRange amount{0, 1e15};              // money, diamonds, prices, worth: whole doubles stay exact
+constexpr SaveRange amount{0, 1e15};              // prices and worth: whole doubles stay exact
+constexpr SaveRange coins{0, 1e15, true};         // money and diamonds, whole in every path of play
 constexpr SaveRange handle{0, 2147483647, true};  // particle systems: a slot and its reuse count
 constexpr SaveRange slot{0, 10, true};            // affix numbers and skill levels
 constexpr SaveRange nandu{0, 3, true};
@@ -32,6 +43,38 @@ constexpr SaveRange charges{0, 2, true};
 constexpr SaveRange key_timer{0, 36000};
 constexpr SaveRange seconds{0, 3600};
 constexpr SaveRange sprite{0, 2147483647, true};
+
+// A bagged thing takes the cell it lay in, a worn one its slot, and an offer its shop shelf or
+// reward marker by its follow code: each of them holds one thing.
+std::string place_claim(eng::World& w, const SnapshotTable& t, const json& el, const SavedCells& cells) {
+    const std::optional<double> x = saved_value(t, el, "x"), y = saved_value(t, el, "y");
+    if (!x || !y) return "";
+    if (const int n = cells.number_at(*x, *y); n >= 0) return "cell " + std::to_string(n);
+    std::string slot;
+    auto at_slot = [&](eng::Instance& s) {
+        if (slot.empty() && s.x == *x && s.y == *y) slot = "slot " + s.object_name();
+    };
+    w.each<O_ui_equip_father>(at_slot);
+    w.each<O_ui_shipin>(at_slot);
+    return slot;
+}
+
+std::string offer_claim(const SnapshotTable& t, const json& el, const char* of) {
+    const std::optional<double> tap = saved_value(t, el, "can_tap"), code = saved_value(t, el, "gensui");
+    if (tap != 0.0 || !code || *code < 1) return "";
+    return std::string(of) + " " + std::to_string(eng::to_whole<int>(*code));
+}
+
+std::string piece_claim(eng::World& w, const SnapshotTable& t, const json& el, const SavedCells& cells) {
+    const std::string offer = offer_claim(t, el, "shelf");
+    return offer.empty() ? place_claim(w, t, el, cells) : offer;
+}
+
+// A granted accessory on its way into the bag has left its marker.
+std::string accessory_claim(eng::World& w, const SnapshotTable& t, const json& el, const SavedCells& cells) {
+    const std::string offer = saved_value(t, el, "diaoluo") == 0.0 ? offer_claim(t, el, "marker") : "";
+    return offer.empty() ? place_claim(w, t, el, cells) : offer;
+}
 
 const SnapshotTable equip{
     "equip_save",
@@ -82,6 +125,11 @@ const SnapshotTable equip{
      {"wuqi_num", {0, 6, true}},
      {"x", pos},
      {"y", pos}},
+    false,
+    1000,
+    0,
+    {},
+    piece_claim,
 };
 
 const SnapshotTable key{
@@ -107,6 +155,7 @@ const SnapshotTable key{
      {"y", pos}},
     true,
     20,
+    1,
 };
 
 const SnapshotTable item{
@@ -127,6 +176,11 @@ const SnapshotTable item{
      {"path_position", {0, 1}},
      {"is_bag", flag},
      {"num", {0, 1000000, true}}},
+    false,
+    1000,
+    0,
+    {},
+    place_claim,
 };
 
 const SnapshotTable shipin{
@@ -149,6 +203,11 @@ const SnapshotTable shipin{
      {"x", pos},
      {"y", pos},
      {"depth", depth}},
+    false,
+    1000,
+    0,
+    {},
+    accessory_claim,
 };
 
 const SnapshotTable jiangli{
@@ -165,6 +224,7 @@ const SnapshotTable jiangli{
      {"depth", depth}},
     true,
     20,
+    1,
 };
 
 const SnapshotTable money{
@@ -175,7 +235,7 @@ const SnapshotTable money{
      {"level", level},
      {"image_scalse", scale},
      {"global.key_level", level},
-     {"global.money", amount},
+     {"global.money", coins},
      {"x", screen_x},
      {"y", screen_y},
      {"global.key1_num", charges},
@@ -195,11 +255,12 @@ const SnapshotTable money{
      {"global.key5_second", seconds}},
     true,
     10,
+    1,
 };
 
 const SnapshotTable blue{
-    "blue_save", "O_ui_blue", {"O_ui_blue"}, {{"x", screen_x}, {"y", screen_y}, {"global.blue", amount}},
-    true,        10,
+    "blue_save", "O_ui_blue", {"O_ui_blue"}, {{"x", screen_x}, {"y", screen_y}, {"global.blue", coins}}, true,
+    10,          1,
 };
 
 const SnapshotTable bag{
@@ -207,23 +268,25 @@ const SnapshotTable bag{
     "O_bag",
     {"O_bag"},
     {{"x", bag_x},
-     {"y", screen_y},
-     {"speed", anim},
+     {"y", bag_row},
+     {"speed", bag_speed},
      {"can_sound", flag},
      {"open", flag},
      {"image_index", {0, 100}},
      {"image_yscale", scale}},
     true,
     10,
+    1,
 };
 
 const SnapshotTable smallbag{
     "smallbag_save",
     "O_ui_bag",
     {"O_ui_bag"},
-    {{"x", bag_x}, {"y", screen_y}, {"image_xscale", scale}, {"image_yscale", scale}, {"can_bag", flag}},
+    {{"x", cell_x}, {"y", cell_y}, {"image_xscale", scale}, {"image_yscale", scale}, {"can_bag", flag}},
     true,
     100,
+    bag_cell_count,
 };
 
 const SnapshotTable lianji{
@@ -238,6 +301,7 @@ const SnapshotTable lianji{
      {"image_yscale", scale}},
     true,
     10,
+    1,
 };
 
 const SnapshotTable shop{
@@ -247,6 +311,7 @@ const SnapshotTable shop{
     {{"can_buy", flag}, {"level", level}, {"item_value", amount}, {"show_item", flag}},
     true,
     30,
+    1,
 };
 
 const SnapshotTable trebox{
@@ -265,6 +330,7 @@ const SnapshotTable trebox{
      {"image_yscale", scale}},
     true,
     10,
+    1,
 };
 
 // Every class's hero object, as the class table names them.
@@ -292,6 +358,8 @@ const SnapshotTable jiaose{
      {"y", pos}},
     false,
     50,
+    0,
+    "date",
 };
 
 }  // namespace

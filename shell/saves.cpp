@@ -15,6 +15,10 @@
 #include "engine/numbers.h"
 #include "engine/object.h"
 #include "engine/sprites.h"
+#include "loot/accessories.h"
+#include "loot/bag.h"
+#include "loot/equipment.h"
+#include "loot/items.h"
 #include "shell/display.h"
 #include "shell/globals.h"
 
@@ -24,6 +28,8 @@ namespace {
 
 // Far above any save the game makes (a full hub is some 20 KiB), far below what hurts to read.
 constexpr uint64_t kMaxSaveBytes = 4u << 20;
+// Damaged copies of one file kept side by side; past them a damaged file stays where it is.
+constexpr int kMaxDamagedCopies = 1000;
 
 // Whole numbers go out without a fraction so that they come back exact; doubles keep every digit
 // they need to come back equal.
@@ -120,10 +126,13 @@ std::vector<bool> parents() {
 // can still be looked at or mended. A folder in a file's place goes aside the same way, or every
 // later save would fail on it.
 void report_damaged(eng::World& w, const std::string& name, const std::string& why) {
-    const std::string aside = name + ".damaged";
-    std::string failed;
+    // The first free name, so that every damaged copy of the file survives.
+    std::string aside = name + ".damaged";
+    for (int n = 2; w.files().kind(aside) != eng::Files::Kind::Missing && n <= kMaxDamagedCopies; ++n)
+        aside = name + ".damaged." + std::to_string(n);
+    std::string failed = "every name for a damaged copy is taken";
     std::cerr << "fiverows: save file \"" << name << "\" " << why << "; ";
-    if (w.files().rename(name, aside, &failed))
+    if (w.files().kind(aside) == eng::Files::Kind::Missing && w.files().rename(name, aside, &failed))
         std::cerr << "moved aside to " << w.files().dir() << "/" << aside << " and not read\n";
     else
         std::cerr << "not read (it could not be moved aside: " << failed << ")\n";
@@ -233,6 +242,51 @@ SaveTarget save_key_target(std::string_view key) {
     t.name = std::string(key);
     return t;
 }
+
+std::optional<double> saved_value(const SnapshotTable& t, const json& el, std::string_view key) {
+    for (const SaveKey& k : t.keys) {
+        if (k.key != key) continue;
+        double v = 0;
+        if (take(el, k, v) == Took::Taken) return v;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+int SavedCells::number_at(double x, double y) const {
+    for (size_t i = 0; i < at.size(); ++i)
+        if (at[i].first == x && at[i].second == y) return static_cast<int>(i);
+    return -1;
+}
+
+SavedCells saved_cells(eng::World& w) {
+    SavedCells out;
+    const SnapshotTable* t = snapshot_table("smallbag_save");
+    if (!t || w.files().kind(std::string(t->file)) != eng::Files::Kind::Regular) return out;
+    std::optional<json> doc = json_load_file(w, std::string(t->file));
+    if (!doc) return out;
+    auto root = doc->find("root");
+    if (root == doc->end() || !root->is_array() || root->size() > t->max_elements) return out;
+    for (const json& el : *root) {
+        if (!el.is_object()) continue;
+        auto x = el.find("x"), y = el.find("y");
+        if (x == el.end() || y == el.end() || !x->is_number() || !y->is_number()) continue;
+        out.at.emplace_back(x->get<double>(), y->get<double>());
+    }
+    return out;
+}
+
+namespace {
+
+// While every file is read at the room start, what the files read so far have taken: a thing in a
+// bag cell of "item_save" keeps that cell from one of "equip_save".
+struct LoadClaims {
+    std::set<std::string> taken;
+    SavedCells cells;
+};
+LoadClaims* load_claims = nullptr;
+
+}  // namespace
 
 json snapshot_json(eng::World& w, const SnapshotTable& t) {
     const std::vector<Resolved> keys = resolve(w, t);
@@ -407,6 +461,37 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
         return;
     }
 
+    // Of what the game holds once, the first element stays: a list said twice, or a save written
+    // while a row could take two heroes, must not double the counters, keys, shelves or heroes.
+    size_t doubles = 0;
+    {
+        std::map<const eng::ObjectType*, size_t> per_object;
+        std::set<double> one_per;
+        const SaveKey* one = nullptr;
+        for (const SaveKey& k : t.keys)
+            if (!t.one_per.empty() && save_key_target(k.key).name == t.one_per) one = &k;
+        std::set<std::string> own_claims;
+        std::optional<SavedCells> own_cells;
+        if (t.claim && !load_claims) own_cells = saved_cells(w);
+        std::set<std::string>& claims = load_claims ? load_claims->taken : own_claims;
+        const SavedCells* cells = load_claims ? &load_claims->cells : own_cells ? &*own_cells : nullptr;
+        std::vector<std::pair<const json*, const eng::ObjectType*>> kept_elements;
+        for (const auto& e : elements) {
+            bool twice = t.per_object && ++per_object[e.second] > t.per_object;
+            double v = 0;
+            if (!twice && one && take(*e.first, *one, v) == Took::Taken) twice = !one_per.insert(v).second;
+            if (!twice && t.claim && cells) {
+                const std::string c = t.claim(w, t, *e.first, *cells);
+                twice = !c.empty() && !claims.insert(c).second;
+            }
+            if (twice)
+                ++doubles;
+            else
+                kept_elements.push_back(e);
+        }
+        elements.swap(kept_elements);
+    }
+
     const double cx = at.x, cy = at.y;  // taken first: the caller could be one of those destroyed
     size_t kept = 0;
     if (family) {
@@ -462,6 +547,11 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
             std::cerr << "; " << kept << " placed objects it does not bring back keep their placed form";
         std::cerr << "\n";
     }
+    if (doubles)
+        std::cerr << "fiverows: save file \"" << file << "\" holds " << doubles
+                  << (doubles == 1 ? " element" : " elements")
+                  << " doubling what the game has only once (a counter, a key, a shelf, the bag, a "
+                     "cell, a hero's row or slot, an offer); the first of each is kept\n";
 }
 
 void save_all(eng::World& w) {
@@ -473,24 +563,81 @@ void save_all(eng::World& w) {
     }
 }
 
+namespace {
+
+// A file lost among the others is told: its part starts anew at the next save. A first start has
+// none of them.
+void tell_missing_files(eng::World& w) {
+    bool any = false;
+    for (const SaveRow& r : save_rows())
+        for (std::string_view f : r.files)
+            any = any || w.files().kind(std::string(f)) != eng::Files::Kind::Missing;
+    if (!any) return;
+    for (const SnapshotTable* t : snapshot_tables())
+        if (w.files().kind(std::string(t->file)) == eng::Files::Kind::Missing)
+            std::cerr << "fiverows: save file \"" << t->file << "\" is missing while other save files are "
+                      << "there; what it held starts anew\n";
+}
+
+// The bag after its files: cells that the bag's next layout would not carry each with its own
+// contents (one lost, one moved, a panel refused) are laid out anew before the first frame, and
+// every thing that lay in a saved cell goes to the cell of that number, so that nothing stacks in
+// one cell or leaves the room. A panel saved in its slide goes on with it.
+void settle_bag(eng::World& w, const SavedCells& saved) {
+    O_bag* bag = w.first<O_bag>();
+    if (!bag) return;
+    bag_resume_slide(*bag);
+    if (bag_cells_follow_the_bag(w)) return;
+    std::vector<std::pair<eng::Instance*, int>> bagged;
+    auto note = [&](eng::Instance& t) {
+        if (const int n = saved.number_at(t.x, t.y); n >= 0) bagged.emplace_back(&t, n);
+    };
+    w.each<item_father>(note);
+    w.each<SHIPIN_father>(note);
+    w.each<O_equip_father>(note);
+    bag_lay_out_cells(w);
+    std::vector<const O_ui_bag*> cells;
+    w.each<O_ui_bag>([&](O_ui_bag& c) { cells.push_back(&c); });
+    for (auto& [thing, n] : bagged)
+        if (static_cast<size_t>(n) < cells.size())
+            thing->x = cells[static_cast<size_t>(n)]->x, thing->y = cells[static_cast<size_t>(n)]->y;
+    if (!saved.at.empty())
+        std::cerr << "fiverows: save file \"smallbag_save\": the bag cells do not stand in the bag's grid; "
+                     "they are laid out anew, and "
+                  << bagged.size() << " bagged things go back to their cells\n";
+}
+
+}  // namespace
+
 void load_all(eng::World& w, const eng::Instance& at) {
+    tell_missing_files(w);
+    LoadClaims claims;
+    claims.cells = saved_cells(w);
+    load_claims = &claims;
     for (const SaveRow* r : load_order()) r->load(w, at);
+    load_claims = nullptr;
+    settle_bag(w, claims.cells);
 }
 
 void save_poll(eng::World& w) {
     eng::Files& files = w.files();
+    // A full disk fails every save: its first failure is told with its reason, and the first save
+    // that works again ends the run of them.
     int run = files.failures_in_a_row();
-    bool toast = false;
     for (const eng::Files::BatchResult& r : files.take_results()) {
         if (r.ok) {
+            if (run > 0)
+                std::cerr << "fiverows: saving in " << files.dir() << " works again, after " << run
+                          << (run == 1 ? " failed save\n" : " failed saves\n");
             run = 0;
             continue;
         }
+        if (run++ > 0) continue;
         std::cerr << "fiverows: saving ";
         if (!r.file.empty()) std::cerr << "\"" << r.file << "\" ";
         std::cerr << "in " << files.dir() << " failed: " << r.reason
-                  << "; nothing of this save was kept, and the next save tries again\n";
-        if (run++ == 0) toast = true;
+                  << "; nothing of this save was kept, and the next saves try again (told once until one "
+                     "works)\n";
+        UI_tishikuang(w, "存档失败");
     }
-    if (toast) UI_tishikuang(w, "存档失败");
 }

@@ -19,7 +19,8 @@ bool json_save_file(eng::World& w, const std::string& name, const nlohmann::json
 // comes back as a value that is no number, so that its reader skips it like any damaged value.
 std::optional<nlohmann::json> json_load_file(eng::World& w, const std::string& name);
 // One line on stderr for a save file the game cannot use, which is moved aside to "NAME.damaged" so
-// that the next save does not overwrite what is left of it.
+// that the next save does not overwrite what is left of it; where that name is taken, to the first
+// free one of "NAME.damaged.2", "NAME.damaged.3", ..., so that no earlier damaged copy is lost.
 void report_damaged(eng::World& w, const std::string& name, const std::string& why);
 
 // ---- Snapshot files: one element per active instance of a family ----
@@ -49,6 +50,21 @@ struct SaveKey {
         : key(k), range(r), check(c) {}
 };
 
+// Where the bag cells of the saved game stood: the positions of "smallbag_save" in its order, read
+// as they stand in the file (a value the cells refuse still tells where a bagged thing lay).
+struct SavedCells {
+    std::vector<std::pair<double, double>> at;
+    // The number of the saved cell at exactly (x, y), or -1.
+    int number_at(double x, double y) const;
+};
+SavedCells saved_cells(eng::World& w);
+
+struct SnapshotTable;
+// What an element holds that the game has only once (a bag cell, a hero's slot, an offer): a name
+// for it, or "" when it holds nothing such. Of the elements that name the same, the first is kept.
+using ClaimFn = std::string (*)(eng::World& w, const SnapshotTable& t, const nlohmann::json& el,
+                                const SavedCells& cells);
+
 struct SnapshotTable {
     std::string_view file;
     std::string_view family;
@@ -59,7 +75,15 @@ struct SnapshotTable {
     bool placed = false;
     // More elements than this no game makes: the file counts as damaged.
     size_t max_elements = 1000;
+    // The game holds at most this many of each object (0: no such bound); the first are kept.
+    size_t per_object = 0;
+    // A key whose value no two elements share (a hero's party row); the first is kept.
+    std::string_view one_per = {};
+    ClaimFn claim = nullptr;
 };
+
+// The value a key of `t` takes from an element, or nothing where the reader would refuse it.
+std::optional<double> saved_value(const SnapshotTable& t, const nlohmann::json& el, std::string_view key);
 
 // Where a key's value lives. "global.NAME" is the global NAME; any other key is the field of that
 // name. A trailing '=' or ';' is part of the key only, never of the name ("nandu=" is the field
@@ -129,6 +153,6 @@ void equip_load(eng::World& w, const eng::Instance& at);
 void save_all(eng::World& w);
 // Every reader, in the order of the room start; `at` is the manager.
 void load_all(eng::World& w, const eng::Instance& at);
-// Reports saves that the disk refused: a line on stderr for each, and the game's toast once for a
-// run of failures. The manager calls it every frame.
+// Reports saves that the disk refused: one line on stderr when saving starts to fail, with its
+// reason, and the game's toast; one line when it works again. The manager calls it every frame.
 void save_poll(eng::World& w);

@@ -501,12 +501,16 @@ TEST(GameSaves, MoneyFileRestoresTheGlobalsOverTheCounterCreation) {
         a.s.owns_dir = false;
         dir = a.s.dir;
         a.s.files.write("money_save",
-                        root_file(R"({"obj":"O_ui_money","global.money":5,"global.key1_num":1},)"
-                                  R"({"obj":"O_ui_money","global.money":777,"global.key1_num":0,)"
-                                  R"("global.key4_num":1,"global.key_level":9})"));
+                        root_file(R"({"obj":"O_ui_money","global.money":777,"global.key1_num":0,)"
+                                  R"("global.key4_num":1,"global.key_level":9},)"
+                                  R"({"obj":"O_ui_money","global.money":5,"global.key1_num":1})"));
     }
+    // The game has one counter: the first element is it, and the second is told, not read.
+    testing::internal::CaptureStderr();
     Room b(dir);
-    EXPECT_EQ(b.s.world.count(*eng::Registry::get().find("O_ui_money")), 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("\"money_save\" holds 1 element doubling"), std::string::npos) << err;
+    EXPECT_EQ(b.s.world.count(*eng::Registry::get().find("O_ui_money")), 1);
     EXPECT_EQ(b.s.world.g().money, 777);
     EXPECT_EQ(b.s.world.g().key1_num, 0);
     EXPECT_EQ(b.s.world.g().key4_num, 2);  // only "global.key4_num;" restores it
@@ -550,8 +554,8 @@ TEST(GameSaves, BagCellsComeBackInTheirSavedOrder) {
     std::vector<double> want;
     for (int n = 25; n >= 1; --n) {
         els += (n < 25 ? "," : "") + std::string(R"({"obj":"O_ui_bag","can_bag":0,"x":)") +
-               std::to_string(n) + "}";
-        want.push_back(n);
+               std::to_string(300 + n) + "}";
+        want.push_back(300 + n);
     }
     r.s.files.write("smallbag_save", root_file(els));
     bagsamll_load(r.s.world, r.manager());
@@ -788,18 +792,54 @@ TEST(GameSaves, DamagedFilesOfTheHub) {
 
 TEST(GameSaves, ADamagedFileIsMovedAsideBeforeASaveOverwritesIt) {
     const std::string bad = std::string("{\"root\":[{\"obj\":") + '\0';
-    const std::string dir = folder_with({{"money_save", bad}, {"money_save.damaged", "an older one"}});
+    const std::string dir = folder_with({{"money_save", bad}});
     testing::internal::CaptureStderr();
     Room r(dir);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("moved aside to " + dir + "/money_save.damaged"), std::string::npos) << err;
     r.save_all();
-    EXPECT_EQ(bytes_of(r.s, "money_save.damaged"), bad);  // the latest one
+    EXPECT_EQ(bytes_of(r.s, "money_save.damaged"), bad);
     EXPECT_NE(bytes_of(r.s, "money_save"), bad);
 }
 
-// A save the disk refuses: a line naming the file and the reason for each, the game's toast once for
-// the run, and the next save tries again.
+// An earlier damaged copy (a file, or a folder with something in it) keeps its name: the newer one
+// takes the next free name, and the saves after it go through.
+TEST(GameSaves, EveryDamagedCopyKeepsItsOwnName) {
+    namespace fs = std::filesystem;
+    const std::string bad = std::string("{\"root\":[{\"obj\":") + '\0';
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder in the way" : "a file in the way");
+        const std::string dir = folder_with({{"money_save.damaged.2", "the second"}});
+        if (folder) {
+            fs::create_directories(dir + "/money_save.damaged");
+            std::ofstream(dir + "/money_save.damaged/inside") << "x";
+            fs::create_directories(dir + "/money_save/deep");
+        } else {
+            std::ofstream(dir + "/money_save.damaged", std::ios::binary) << "the first";
+            std::ofstream(dir + "/money_save", std::ios::binary) << bad;
+        }
+        testing::internal::CaptureStderr();
+        Room r(dir);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("moved aside to " + dir + "/money_save.damaged.3"), std::string::npos) << err;
+        if (folder)
+            EXPECT_TRUE(fs::exists(dir + "/money_save.damaged/inside"));
+        else
+            EXPECT_EQ(bytes_of(r.s, "money_save.damaged"), "the first");
+        EXPECT_EQ(bytes_of(r.s, "money_save.damaged.2"), "the second");
+        EXPECT_EQ(folder ? fs::is_directory(dir + "/money_save.damaged.3/deep")
+                         : bytes_of(r.s, "money_save.damaged.3") == bad,
+                  true);
+        r.save_all();
+        r.s.files.wait();
+        r.s.run(1);
+        EXPECT_EQ(r.s.files.failures_in_a_row(), 0);
+        EXPECT_EQ(r.s.files.kind("money_save"), eng::Files::Kind::Regular);
+    }
+}
+
+// A save the disk refuses: one line naming the file and the reason when saving starts to fail, the
+// game's toast once for the run, the next saves try again, and one line when saving works again.
 TEST(GameSaves, AFailedSaveIsReported) {
     struct Case {
         const char* what;
@@ -836,14 +876,17 @@ TEST(GameSaves, AFailedSaveIsReported) {
             r.s.run(1);
         }
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 3) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
         EXPECT_EQ(r.s.count<O_tishikuang>(), 1);
         if (c.says == "cannot be made") continue;  // nothing mends a name the system refuses
         c.mend(dir);
+        testing::internal::CaptureStderr();
         r.save_all();
         r.s.files.wait();
         r.s.run(1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "fiverows: saving in " + dir + " works again, after 3 failed saves\n");
         EXPECT_TRUE(r.s.files.exists("lianji_save"));
         EXPECT_EQ(r.s.files.failures_in_a_row(), 0);
         r.s.owns_dir = std::filesystem::is_directory(dir);

@@ -235,6 +235,7 @@ TEST(App, TheLastSaveOfARunIsToldAndFailsTheRun) {
          at = r.err.find("\"money_save\" in data failed: Is a directory", at + 1))
         ++lines;
     EXPECT_EQ(lines, 2u) << r.err;
+    EXPECT_NE(r.err.find("(2 of this run's saves failed)"), std::string::npos) << r.err;
     // The same run where the saves go through is a success.
     EXPECT_EQ(run_app("--headless --frames 600 --script saves.txt --data-dir good", f.dir).code, 0);
 }

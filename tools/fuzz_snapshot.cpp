@@ -37,6 +37,13 @@ struct Room {
         std::filesystem::create_directories(dir);
         world.enter_room("game");
     }
+    // Every run starts on a folder with nothing but its input: the damaged copies of earlier runs,
+    // each under a name of its own, would pile up and lengthen every search for a free name.
+    void clear() {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+            std::filesystem::remove_all(e.path(), ec);
+    }
     // Straight to disk: the atomic write's flush would only slow the fuzzer down.
     void put(const std::string& name, const std::string& bytes) {
         std::ofstream(dir + "/" + name, std::ios::binary | std::ios::trunc) << bytes;
@@ -73,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     if (++r->runs % 500 == 0) r->world.enter_room("game");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    r->clear();
     for (const SnapshotTable* t : snapshot_tables()) r->put(std::string(t->file), bytes);
     for (const char* f : player_record_files) r->put(f, bytes);
 
