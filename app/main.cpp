@@ -239,7 +239,7 @@ bool last_save_failed(eng::Files& files) {
     std::fprintf(stderr,
                  "fiverows: saving %sin %s failed: %s; nothing of this last save was kept (%d of this run's "
                  "saves failed)\n",
-                 file.c_str(), files.dir().c_str(), r.reason.c_str(), files.failures());
+                 file.c_str(), eng::printable(files.dir()).c_str(), r.reason.c_str(), files.failures());
     return true;
 }
 

@@ -7,7 +7,9 @@
 #include "heroes/class_table.h"
 #include "heroes/player_records.h"
 #include "loot/bag.h"
+#include "loot/counters.h"
 #include "loot/slots.h"
+#include "shell/globals.h"
 #include "shell/saves.h"
 
 using nlohmann::json;
@@ -33,9 +35,11 @@ constexpr SaveRange depth{-1000000, 1000000};
 constexpr SaveRange roll{0, 10};      // stat rolls of equipment
 constexpr SaveRange anim{-100, 100};  // animation and sliding speeds
 constexpr SaveRange frames{-1000000, 100000000};
-constexpr SaveRange level{0, 1000000, true};      // key, hero, accessory and levelling-ground levels
-constexpr SaveRange amount{0, 1e15};              // prices and worth: whole doubles stay exact
-constexpr SaveRange coins{0, 1e15, true};         // money and diamonds, whole in every path of play
+constexpr SaveRange level{0, 1000000, true};  // key, hero, accessory and levelling-ground levels
+// Money, prices and worth: whole doubles stay exact. Money takes fractions: a coin made while the money
+// accessory is worn is worth its base times (1 + the accessory's strength), 1.25 for a copper one.
+constexpr SaveRange amount{0, 1e15};
+constexpr SaveRange diamonds{0, 1e15, true};      // whole in every path of play: gems and prices alike
 constexpr SaveRange handle{0, 2147483647, true};  // particle systems: a slot and its reuse count
 constexpr SaveRange slot{0, 10, true};            // affix numbers and skill levels
 constexpr SaveRange nandu{0, 3, true};
@@ -235,7 +239,7 @@ const SnapshotTable money{
      {"level", level},
      {"image_scalse", scale},
      {"global.key_level", level},
-     {"global.money", coins},
+     {"global.money", amount},
      {"x", screen_x},
      {"y", screen_y},
      {"global.key1_num", charges},
@@ -259,8 +263,13 @@ const SnapshotTable money{
 };
 
 const SnapshotTable blue{
-    "blue_save", "O_ui_blue", {"O_ui_blue"}, {{"x", screen_x}, {"y", screen_y}, {"global.blue", coins}}, true,
-    10,          1,
+    "blue_save",
+    "O_ui_blue",
+    {"O_ui_blue"},
+    {{"x", screen_x}, {"y", screen_y}, {"global.blue", diamonds}},
+    true,
+    10,
+    1,
 };
 
 const SnapshotTable bag{
@@ -424,8 +433,21 @@ void key_save(eng::World& w) {
 void item_save(eng::World& w) {
     snapshot_save(w, item);
 }
+// Coins and gems still flying to their counter are earned already, but only their landing adds them,
+// and no save holds them: a save made on their way (opening the camp chest saves in that very frame)
+// counts them as their landing would, so a start from it has what play would have had.
+namespace {
+template <class Flyer>
+void save_with_flyers(eng::World& w, double& counter, const SnapshotTable& t) {
+    const double held = counter;
+    w.each<Flyer>([&](Flyer& f) { counter += f.money; });
+    snapshot_save(w, t);
+    counter = held;
+}
+}  // namespace
+
 void money_save(eng::World& w) {
-    snapshot_save(w, money);
+    save_with_flyers<ui_coin>(w, w.g().money, money);
 }
 void bag_save(eng::World& w) {
     snapshot_save(w, bag);
@@ -449,7 +471,7 @@ void jiangli_save(eng::World& w) {
     snapshot_save(w, jiangli);
 }
 void blue_save(eng::World& w) {
-    snapshot_save(w, blue);
+    save_with_flyers<O_i_blue>(w, w.g().blue, blue);
 }
 void jiaose_save(eng::World& w) {
     snapshot_save(w, jiaose);

@@ -14,6 +14,7 @@
 #include "engine/fields.h"
 #include "engine/numbers.h"
 #include "engine/object.h"
+#include "engine/report.h"
 #include "engine/sprites.h"
 #include "loot/accessories.h"
 #include "loot/bag.h"
@@ -133,7 +134,8 @@ void report_damaged(eng::World& w, const std::string& name, const std::string& w
     std::string failed = "every name for a damaged copy is taken";
     std::cerr << "fiverows: save file \"" << name << "\" " << why << "; ";
     if (w.files().kind(aside) == eng::Files::Kind::Missing && w.files().rename(name, aside, &failed))
-        std::cerr << "moved aside to " << w.files().dir() << "/" << aside << " and not read\n";
+        std::cerr << "moved aside to " << eng::printable(w.files().dir()) << "/" << aside
+                  << " and not read\n";
     else
         std::cerr << "not read (it could not be moved aside: " << failed << ")\n";
 }
@@ -627,15 +629,15 @@ void save_poll(eng::World& w) {
     for (const eng::Files::BatchResult& r : files.take_results()) {
         if (r.ok) {
             if (run > 0)
-                std::cerr << "fiverows: saving in " << files.dir() << " works again, after " << run
-                          << (run == 1 ? " failed save\n" : " failed saves\n");
+                std::cerr << "fiverows: saving in " << eng::printable(files.dir()) << " works again, after "
+                          << run << (run == 1 ? " failed save\n" : " failed saves\n");
             run = 0;
             continue;
         }
         if (run++ > 0) continue;
         std::cerr << "fiverows: saving ";
         if (!r.file.empty()) std::cerr << "\"" << r.file << "\" ";
-        std::cerr << "in " << files.dir() << " failed: " << r.reason
+        std::cerr << "in " << eng::printable(files.dir()) << " failed: " << r.reason
                   << "; nothing of this save was kept, and the next saves try again (told once until one "
                      "works)\n";
         UI_tishikuang(w, "存档失败");

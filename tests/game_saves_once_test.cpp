@@ -17,6 +17,7 @@
 #include "heroes/player_records.h"
 #include "loot/accessories.h"
 #include "loot/bag.h"
+#include "loot/counters.h"
 #include "loot/equipment.h"
 #include "loot/items.h"
 #include "loot/slots.h"
@@ -313,29 +314,54 @@ TEST(SavesOnce, ASaveInTheBagsSlideGoesOnWithIt) {
 
 // Money and diamonds are whole in every path of play: a fraction is refused like a fractional level,
 // and the counter keeps its start value.
-TEST(SavesOnce, FractionsOfCoinsAreRefused) {
-    struct Case {
-        const char* file;
-        const char* key;
-        std::function<double(const Globals&)> value;
-    };
-    const Case cases[] = {
-        {"money_save", "global.money", [](const Globals& g) { return g.money; }},
-        {"blue_save", "global.blue", [](const Globals& g) { return g.blue; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+TEST(SavesOnce, FractionsOfDiamondsAreRefusedAndMoneyKeepsItsOwn) {
+    {
         PlayedHub hub;
-        const double start = c.value(Globals{});
-        json j = read_json(hub.path(c.file));
-        j["root"][0][c.key] = 1.5;
-        write_json(hub.path(c.file), j);
+        json j = read_json(hub.path("blue_save"));
+        j["root"][0]["global.blue"] = 1.5;
+        write_json(hub.path("blue_save"), j);
         Start r(hub.dir);
-        EXPECT_EQ(lines_naming(r.err, c.file), 1u) << r.err;
+        EXPECT_EQ(lines_naming(r.err, "blue_save"), 1u) << r.err;
         EXPECT_NE(r.err.find("skipped 1 values"), std::string::npos) << r.err;
-        EXPECT_EQ(c.value(r.w().g()), start);
+        EXPECT_EQ(r.w().g().blue, Globals{}.blue);
         hub.saves_back_clean(r);
     }
+    // Coins made while the money accessory is worn carry a fraction of their base worth, so money
+    // that play gave a fraction comes back whole to the last digit.
+    PlayedHub hub;
+    json j = read_json(hub.path("money_save"));
+    j["root"][0]["global.money"] = 4765.25;
+    write_json(hub.path("money_save"), j);
+    Start r(hub.dir);
+    EXPECT_EQ(lines_naming(r.err, "money_save"), 0u) << r.err;
+    EXPECT_EQ(r.w().g().money, 4765.25);
+    hub.saves_back_clean(r);
+}
+
+// Coins and a gem saved on their way to their counters are counted by the start from that save, and
+// once only by the game that goes on and sees them land.
+TEST(SavesOnce, MoneyAndDiamondsInFlightAreKeptByTheSave) {
+    const std::string dir = sim::temp_dir();
+    double money = 0, blue = 0, gem = 0;
+    {
+        Start a(dir);
+        eng::World& w = a.w();
+        a.s->run(2);
+        money = w.g().money, blue = w.g().blue;
+        w.create<O_ui_gold>(272, 500);
+        w.create<O_ui_copper>(272, 500);
+        gem = w.create<O_i_blue>(272, 500)->money;
+        a.save();
+        a.s->run(600);
+        EXPECT_EQ(w.count<ui_flyer>(), 0);
+        EXPECT_EQ(w.g().money, money + 101);
+        EXPECT_EQ(w.g().blue, blue + gem);
+    }
+    Start b(dir);
+    EXPECT_EQ(b.err, "");
+    EXPECT_EQ(b.w().g().money, money + 101);
+    EXPECT_EQ(b.w().g().blue, blue + gem);
+    std::filesystem::remove_all(dir);
 }
 
 // A snapshot file lost among the others is named in one line; a first start, with no file at all,
