@@ -196,6 +196,7 @@ void SHIPIN_father::tap() {
 void SHIPIN_father::drag_start() {
     if (can_tap != 1) return;
     eng::World& w = world();
+    if (bag_sliding(w)) return;
     g().target_sales = eng::InstanceRef(this);
     held_ = true;
     drag_from_x_ = x, drag_from_y_ = y;

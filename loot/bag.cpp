@@ -151,6 +151,11 @@ void bag_resume_slide(O_bag& bag) {
     bag.move_towards_point(bag.open == 1 ? bag_closed_x : bag_open_x, bag.y, bag.speed);
 }
 
+bool bag_sliding(eng::World& w) {
+    const O_bag* b = w.first<O_bag>();
+    return b && b->speed != 0;
+}
+
 bool bag_closed(eng::World& w) {
     const O_bag* b = w.first<O_bag>();
     return !b || b->image_index < 2;

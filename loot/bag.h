@@ -93,6 +93,11 @@ eng::Instance* bag_thing_at(eng::World& w, double x, double y, const eng::Instan
 O_ui_bag* bag_cell_at(eng::World& w, double x, double y);
 // Of the cells that `thing` overlaps, the one whose centre is nearest to it, or null.
 O_ui_bag* bag_cell_under(eng::World& w, const eng::Instance& thing);
+// The bag panel is on its way open or closed. Its cells move under what lies in them, so nothing that
+// lies in the bag or on a slot is picked up meanwhile: the home and the start of a drag are places,
+// and a place taken before the slide names another cell after it, where the drop would stack two
+// things in one cell.
+bool bag_sliding(eng::World& w);
 // The bag panel's frame is below 2: the skill and send-back buttons may act.
 bool bag_closed(eng::World& w);
 // Sale price of equipment and accessories: a tenth of the value, rounded up.

@@ -368,6 +368,10 @@ void O_equip_father::drag_start() {
         end_flight();
         return;
     }
+    if (bag_sliding(w)) {
+        held_ = false;
+        return;
+    }
     // Home is what the piece lies on, the last match winning; else the first free cell.
     bool found = false;
     auto home_at = [&](const eng::Instance* on) {

@@ -173,6 +173,7 @@ void item_father::drag_start() {
     eng::World& w = world();
     const eng::Input& in = w.input();
     select();
+    if (can_destroy != 1 && bag_sliding(w)) return;
     held_ = true;
     drag_offsetX = x - in.x;
     drag_offsetY = y - in.y;

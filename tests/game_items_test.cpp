@@ -12,6 +12,7 @@
 #include "enemies/enemy_families.h"
 #include "enemies/enemy_xiaoguai.h"
 #include "heroes/hit_boxes.h"
+#include "loot/accessories.h"
 #include "loot/bag.h"
 #include "loot/counters.h"
 #include "loot/drop_table.h"
@@ -742,3 +743,46 @@ TEST(Items, AnElementOfTheOldDiamondItemIsSkipped) {
 }
 
 }  // namespace
+
+// The panel starts to close and the finger drags a bagged thing onto its neighbour: the cells move
+// under the drag, so the pick-up is refused, and once the panel rests every thing has a cell of its
+// own. Before, the neighbour was sent to the old place of the drag's home, which by then was another
+// cell that held something: two things stacked in one cell, and the save kept them so.
+TEST(Bag, NothingIsPickedUpFromTheBagWhileThePanelSlides) {
+    for (const char* kind : {"O_equip_glove", "O_i_red", "SHIPIN_baoji"}) {
+        SCOPED_TRACE(kind);
+        bag_room::BagRoom r;
+        std::vector<eng::Instance*> things;
+        for (const char* t : {"O_equip_cloth", "O_equip_hat", kind, "O_i_green"})
+            things.push_back(r.world.create(t, 300, 500));
+        r.run(200);
+        for (eng::Instance* t : things) {
+            // Taken from the floor, as a tap on it does.
+            if (auto* e = eng::as<O_equip_father>(t)) e->can_destroy = 0;
+            if (auto* i = eng::as<item_father>(t)) i->can_destroy = 0;
+            ASSERT_TRUE(bag_put(r.world, *t)) << t->object_name();
+            r.run(1);
+        }
+        r.open_bag();
+        const O_bag* bag = r.first<O_bag>();
+        r.tap(175, 854);
+        ASSERT_NE(bag->speed, 0);
+        // The finger takes the thing in the third cell and follows the first cell until it lets go on it.
+        const double gx = things[2]->x, gy = things[2]->y;
+        r.world.pointer_press(gx, gy);
+        r.run();
+        for (int i = 1; i <= 5; ++i) {
+            r.world.pointer_move(gx + (things[0]->x - gx) * i / 5, gy);
+            r.run();
+        }
+        r.world.pointer_release(things[0]->x, gy);
+        r.run(60);
+        ASSERT_EQ(bag->x, bag_closed_x);
+        std::multiset<std::pair<double, double>> places;
+        for (const eng::Instance* t : things) places.insert({t->x, t->y});
+        for (const eng::Instance* t : things) {
+            EXPECT_EQ(places.count({t->x, t->y}), 1u) << t->object_name() << " at " << t->x << ", " << t->y;
+            EXPECT_NE(bag_cell_at(r.world, t->x, t->y), nullptr) << t->object_name();
+        }
+    }
+}
