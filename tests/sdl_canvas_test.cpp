@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -337,9 +338,23 @@ TEST(SdlAudio, VoicesPauseResumeAndStopByName) {
         {"name": "t_song", "kind": "music", "tempo": 120, "root": 57, "scale": "minor_pentatonic", "bars": 2,
          "seed": 5}])";
     std::ofstream(dir / "t_broken.ogg") << "not a recording";
+    // A recording that is a folder or a pipe is told and skipped; a pipe must not hold the start.
+    fs::create_directories(dir / "t_folder.wav");
+    ASSERT_EQ(::mkfifo((dir / "t_pipe.ogg").c_str(), 0644), 0);
+    testing::internal::CaptureStderr();
     auto a = sdl::open_audio();
+    const std::string err = testing::internal::GetCapturedStderr();
+    fs::remove(dir / "t_folder.wav");
+    fs::remove(dir / "t_pipe.ogg");
     ASSERT_TRUE(a);
     if (dynamic_cast<NullAudio*>(a.get())) GTEST_SKIP() << "no audio driver here, not even the dummy one";
+    EXPECT_NE(
+        err.find("sound t_folder: " + (dir / "t_folder.wav").string() + ": a folder, not a file; skipped\n"),
+        std::string::npos)
+        << err;
+    EXPECT_NE(err.find("sound t_pipe: " + (dir / "t_pipe.ogg").string() + ": not a regular file; skipped\n"),
+              std::string::npos)
+        << err;
     a->play("t_song", true);
     a->play("t_beep", false);
     a->play("t_beep", false);

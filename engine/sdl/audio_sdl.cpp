@@ -302,8 +302,15 @@ public:
         for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
              it.increment(ec)) {
             const auto ext = it->path().extension();
+            if (ext != ".ogg" && ext != ".wav") continue;
             // Only a file is a recording: a pipe in its place would hang the loader.
-            if (!it->is_regular_file(type_ec)) continue;
+            if (!it->is_regular_file(type_ec)) {
+                std::fprintf(stderr, "sound %s: %s: %s; skipped\n",
+                             printable(it->path().stem().string()).c_str(),
+                             printable(it->path().string()).c_str(),
+                             it->is_directory(type_ec) ? "a folder, not a file" : "not a regular file");
+                continue;
+            }
             // An .ogg wins over a .wav of the same name.
             if (ext == ".ogg" || (ext == ".wav" && !recordings.count(it->path().stem().string())))
                 recordings[it->path().stem().string()] = it->path();
