@@ -1,7 +1,8 @@
 // What the game has once stays once through its save files: doubled lists, two heroes for a row,
-// the bag's place and its cells, fractions of coins, a file lost among the others.
+// the bag's place and its cells, fractions of diamonds, a file lost among the others.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -312,30 +313,36 @@ TEST(SavesOnce, ASaveInTheBagsSlideGoesOnWithIt) {
     }
 }
 
-// Money and diamonds are whole in every path of play: a fraction is refused like a fractional level,
-// and the counter keeps its start value.
+// Diamonds are whole in every path of play: a fraction is refused like a fractional level, and the
+// counter keeps its start value. Money is not: a coin made while the money accessory is worn is worth
+// a fraction more than its base, so money with a fraction comes back to the last digit.
 TEST(SavesOnce, FractionsOfDiamondsAreRefusedAndMoneyKeepsItsOwn) {
-    {
+    struct Case {
+        const char* file;
+        const char* key;
+        double saved;
+        double loaded;  // NAN: refused, the start value stays
+        double Globals::*global;
+    };
+    const Case cases[] = {
+        {"blue_save", "global.blue", 1.5, NAN, &Globals::blue},
+        {"money_save", "global.money", 4765.25, 4765.25, &Globals::money},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
         PlayedHub hub;
-        json j = read_json(hub.path("blue_save"));
-        j["root"][0]["global.blue"] = 1.5;
-        write_json(hub.path("blue_save"), j);
+        json j = read_json(hub.path(c.file));
+        j["root"][0][c.key] = c.saved;
+        write_json(hub.path(c.file), j);
         Start r(hub.dir);
-        EXPECT_EQ(lines_naming(r.err, "blue_save"), 1u) << r.err;
-        EXPECT_NE(r.err.find("skipped 1 values"), std::string::npos) << r.err;
-        EXPECT_EQ(r.w().g().blue, Globals{}.blue);
+        const bool refused = std::isnan(c.loaded);
+        EXPECT_EQ(lines_naming(r.err, c.file), refused ? 1u : 0u) << r.err;
+        if (refused) {
+            EXPECT_NE(r.err.find("skipped 1 values"), std::string::npos) << r.err;
+        }
+        EXPECT_EQ(r.w().g().*c.global, refused ? Globals{}.*c.global : c.loaded);
         hub.saves_back_clean(r);
     }
-    // Coins made while the money accessory is worn carry a fraction of their base worth, so money
-    // that play gave a fraction comes back whole to the last digit.
-    PlayedHub hub;
-    json j = read_json(hub.path("money_save"));
-    j["root"][0]["global.money"] = 4765.25;
-    write_json(hub.path("money_save"), j);
-    Start r(hub.dir);
-    EXPECT_EQ(lines_naming(r.err, "money_save"), 0u) << r.err;
-    EXPECT_EQ(r.w().g().money, 4765.25);
-    hub.saves_back_clean(r);
 }
 
 // Coins and a gem saved on their way to their counters are counted by the start from that save, and
