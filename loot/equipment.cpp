@@ -360,16 +360,13 @@ void O_equip_father::drag_start() {
     if (hidden_low() || can_tap != 1) return;
     eng::World& w = world();
     g().target_sales = eng::InstanceRef(this);
+    if (can_destroy != 1 && bag_sliding(w)) return;
     held_ = true;
     drag_from_x_ = x, drag_from_y_ = y;
     if (can_destroy == 1) {
         // A loose piece goes straight into the bag on its next frame; the hand carries nothing.
         can_bag = 1;
         end_flight();
-        return;
-    }
-    if (bag_sliding(w)) {
-        held_ = false;
         return;
     }
     // Home is what the piece lies on, the last match winning; else the first free cell.

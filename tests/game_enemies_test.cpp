@@ -582,8 +582,6 @@ TEST(EnemyFaults, ANumberTheTablesDoNotKnowIsReported) {
         Fight f;
         sim::ExpectUnknownNames names;
         c.touch(f);
-        bool told = false;
-        for (const std::string& m : names.reports) told |= m.find(c.report) != std::string::npos;
-        EXPECT_TRUE(told) << testing::PrintToString(names.reports);
+        EXPECT_TRUE(names.said(c.report)) << testing::PrintToString(names.reports);
     }
 }

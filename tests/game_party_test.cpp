@@ -34,6 +34,14 @@ void pick(Room& r, const Player_icon_father& c) {
     r.s.tap(c.x + 30, c.y + 30);
 }
 
+// A first start whose data folder outlives it, with row 4's picker open and its cards at rest.
+std::string open_row_4(Room& a) {
+    a.s.owns_dir = false;
+    a.s.tap(*a.s.first<player_4>());
+    a.s.run(60);
+    return a.s.dir;
+}
+
 TEST(PartyRows, AFirstStartFromRowButtonToAHeroAtRest) {
     Room r;
     EXPECT_EQ(r.s.count<party_row_button>(), 5);
@@ -234,10 +242,7 @@ TEST(Party, HeroesAndRowsSurviveASaveAndARestart) {
     std::string dir;
     {
         Room a;
-        a.s.owns_dir = false;
-        dir = a.s.dir;
-        a.s.tap(*a.s.first<player_4>());
-        a.s.run(60);
+        dir = open_row_4(a);
         pick(a, *cards(a.w)[3]);
         a.s.run(60);
         auto* h = a.s.first<player_fashi>();
@@ -274,10 +279,7 @@ TEST(Party, AStartFromTheSaveOfACardTapFindsTheRowTaken) {
     std::string dir;
     {
         Room a;
-        a.s.owns_dir = false;
-        dir = a.s.dir;
-        a.s.tap(*a.s.first<player_4>());
-        a.s.run(60);
+        dir = open_row_4(a);
         Player_icon_father* mage = nullptr;
         for (Player_icon_father* c : cards(a.w))
             if (c->is_a<Player_icon_fashi>()) mage = c;

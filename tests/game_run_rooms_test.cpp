@@ -162,9 +162,7 @@ TEST(SpecialRooms, WhatTheRoomsCannotFindIsReported) {
         SpecialRun s;
         sim::ExpectUnknownNames names;
         c.touch(s);
-        bool told = false;
-        for (const std::string& m : names.reports) told |= m.find(c.report) != std::string::npos;
-        EXPECT_TRUE(told) << testing::PrintToString(names.reports);
+        EXPECT_TRUE(names.said(c.report)) << testing::PrintToString(names.reports);
     }
 }
 

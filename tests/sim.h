@@ -30,6 +30,12 @@ public:
     ExpectUnknownNames(const ExpectUnknownNames&) = delete;
     ExpectUnknownNames& operator=(const ExpectUnknownNames&) = delete;
     std::vector<std::string> reports;
+    // Some report holds `part`.
+    bool said(const std::string& part) const {
+        for (const std::string& m : reports)
+            if (m.find(part) != std::string::npos) return true;
+        return false;
+    }
 
 private:
     eng::UnknownNameHook prev_;

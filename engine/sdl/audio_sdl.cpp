@@ -298,17 +298,15 @@ public:
         std::error_code ec;
         const fs::path dir = fs::path(assets_dir()) / "sounds";
         std::map<std::string, fs::path> recordings;
-        std::error_code type_ec;
         for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
              it.increment(ec)) {
             const auto ext = it->path().extension();
             if (ext != ".ogg" && ext != ".wav") continue;
             // Only a file is a recording: a pipe in its place would hang the loader.
-            if (!it->is_regular_file(type_ec)) {
+            if (std::string why; !asset_file_usable(it->path().string(), why)) {
                 std::fprintf(stderr, "sound %s: %s: %s; skipped\n",
                              printable(it->path().stem().string()).c_str(),
-                             printable(it->path().string()).c_str(),
-                             it->is_directory(type_ec) ? "a folder, not a file" : "not a regular file");
+                             printable(it->path().string()).c_str(), why.c_str());
                 continue;
             }
             // An .ogg wins over a .wav of the same name.
