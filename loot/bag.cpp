@@ -7,6 +7,7 @@
 #include "loot/accessories.h"
 #include "loot/equipment.h"
 #include "loot/items.h"
+#include "loot/slots.h"
 #include "shell/globals.h"
 #include "shell/hub_scene.h"
 #include "shell/sound.h"
@@ -37,6 +38,10 @@ bool in_hand(eng::World& w, const eng::Instance& i) {
     return w.input().dragging && w.g().target_sales.id == i.id();
 }
 
+// Where things that the bag has no room for lie aside: the bottom of the map, right of the accessory slot.
+constexpr double aside_left = 200, aside_bottom = 570, aside_step = 48;
+constexpr int aside_rows = 4;
+
 // Loose equipment below the map is out of sight and out of reach.
 bool out_of_reach(const eng::Instance& i) {
     const auto* e = eng::as<O_equip_father>(&i);
@@ -45,8 +50,12 @@ bool out_of_reach(const eng::Instance& i) {
 }  // namespace
 
 O_ui_bag* first_free_cell(eng::World& w) {
+    // A cell learns in its own step that something came to lie on it, and a thing in the hand does
+    // not count for it at all: what lies on a centre is looked at here, so that two placements in one
+    // frame, or one made while a cell is still catching up, never pick the same cell.
     std::vector<std::pair<double, double>> kept;
     auto keep = [&](eng::Instance& i) {
+        kept.emplace_back(i.x, i.y);
         if (const auto* e = eng::as<O_equip_father>(&i); e && e->held()) {
             kept.emplace_back(e->save_x, e->save_y);
         } else if (const auto* s = eng::as<SHIPIN_father>(&i); s && s->held()) {
@@ -55,9 +64,7 @@ O_ui_bag* first_free_cell(eng::World& w) {
             kept.emplace_back(t->save_x, t->save_y);
         }
     };
-    w.each<O_equip_father>(keep);
-    w.each<SHIPIN_father>(keep);
-    w.each<item_father>(keep);
+    each_bag_thing(w, keep);
     O_ui_bag* found = nullptr;
     w.each<O_ui_bag>([&](O_ui_bag& c) {
         if (found || c.can_bag != 1 || c.reserved()) return;
@@ -80,6 +87,49 @@ bool bag_put(eng::World& w, eng::Instance& thing) {
     if (!cell) return false;
     bag_put_in(thing, *cell);
     return true;
+}
+
+bool bag_put_or_lay_aside(eng::World& w, eng::Instance& thing, int k) {
+    if (bag_put(w, thing)) return true;
+    // Along the bottom of the map, right of the accessory slot, a row at a time upwards.
+    constexpr int per_row = 7;
+    thing.path_end_now();
+    thing.speed = 0;
+    thing.x = aside_left + aside_step * (k % per_row);
+    thing.y = aside_bottom - aside_step * (k / per_row % aside_rows);
+    // Kept, not loose: it never counts down, and a tap or a drag takes it into the bag.
+    if (auto* e = eng::as<O_equip_father>(&thing)) {
+        e->can_destroy = 0;
+        e->can_tap = 1;
+        e->can_bag = 1;
+        e->can_drop = 0;
+        e->can_showself = 1;
+    } else if (auto* t = eng::as<item_father>(&thing)) {
+        t->can_destroy = 0;
+        t->can_bag = 1;
+    } else if (auto* s = eng::as<SHIPIN_father>(&thing)) {
+        s->can_tap = 1;
+        s->diaoluo = 1;
+    }
+    return false;
+}
+
+std::vector<eng::Instance*> bag_things_sharing_a_place(eng::World& w) {
+    std::vector<eng::Instance*> out;
+    auto one_each = [&](const eng::Instance& place, const eng::ObjectType* only) {
+        bool taken = false;
+        each_bag_thing(w, [&](eng::Instance& t) {
+            if (in_hand(w, t) || !same_point(t, place.x, place.y) || (only && !t.is_a(*only))) return;
+            if (taken)
+                out.push_back(&t);
+            else
+                taken = true;
+        });
+    };
+    w.each<O_ui_bag>([&](O_ui_bag& c) { one_each(c, nullptr); });
+    w.each<O_ui_equip_father>([&](O_ui_equip_father& s) { one_each(s, &O_equip_father::static_type()); });
+    w.each<O_ui_shipin>([&](O_ui_shipin& s) { one_each(s, &SHIPIN_father::static_type()); });
+    return out;
 }
 
 eng::Instance* bag_thing_at(eng::World& w, double x, double y, const eng::Instance* except) {
@@ -204,6 +254,7 @@ void O_bag::step() {
     }
 
     int i = 0;
+    bool moved = false;
     w.each<O_ui_bag>([&](O_ui_bag& c) {
         double cx, cy;
         bag_cell_place(*this, i, cx, cy);
@@ -214,9 +265,14 @@ void O_bag::step() {
             });
             c.x = cx;
             c.y = cy;
+            moved = true;
         }
         ++i;
     });
+    // A cell that comes to a thing lying on its way holds two from then on: one of them goes on to a
+    // free cell.
+    if (moved)
+        for (eng::Instance* t : bag_things_sharing_a_place(w)) bag_put(w, *t);
 }
 
 void O_bag::mouse_enter() {

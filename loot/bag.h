@@ -2,6 +2,7 @@
 // The bag: a drawer below the map that slides open to the left, its 25 cells, and the sell mode's
 // overlays. Whatever goes into the bag goes into the first free cell in reading order.
 #include <cstdint>
+#include <vector>
 
 #include "engine/instance.h"
 #include "engine/world.h"
@@ -81,7 +82,9 @@ void bag_lay_out_cells(eng::World& w);
 // A panel saved in its slide goes on towards the end it was heading for: `open` tells which.
 void bag_resume_slide(O_bag& bag);
 
-// The first free cell in the bag's order (free, not reserved, not the home of a thing in the hand), or null.
+// The first free cell in the bag's order, or null. Free means free at this very moment: nothing lies
+// on its centre (whether or not the cell has noticed it yet), nothing is on its way there, and it is
+// not the home of a thing in the hand.
 O_ui_bag* first_free_cell(eng::World& w);
 // Moves a thing to the first free cell and reserves it; false (the thing stays) when the bag is full.
 bool bag_put(eng::World& w, eng::Instance& thing);
@@ -91,6 +94,13 @@ void bag_put_in(eng::Instance& thing, O_ui_bag& cell);
 eng::Instance* bag_thing_at(eng::World& w, double x, double y, const eng::Instance* except = nullptr);
 // The cell whose centre is exactly (x, y), or null.
 O_ui_bag* bag_cell_at(eng::World& w, double x, double y);
+// Into the first free cell; with the bag full the thing lies aside where the player sees it and can
+// take it, and it does not fade (the `k`th such thing of one go gets the `k`th place beside the bag).
+// True when it went into a cell.
+bool bag_put_or_lay_aside(eng::World& w, eng::Instance& thing, int k);
+// Every thing that shares a bag cell, a row's equipment slot or the accessory slot with one before it
+// (each place holds one thing). Things in the hand are not in any place.
+std::vector<eng::Instance*> bag_things_sharing_a_place(eng::World& w);
 // Of the cells that `thing` overlaps, the one whose centre is nearest to it, or null.
 O_ui_bag* bag_cell_under(eng::World& w, const eng::Instance& thing);
 // The bag panel is on its way open or closed. Its cells move under what lies in them, so nothing that

@@ -101,6 +101,9 @@ void item_father::step() {
         if (can_bag == 1 && gl.target_sales.id == id()) {
             gl.target_sales.clear();
             fresh_ = false;
+            // The hand carries nothing of a loose item: taken in, it rides with its cell from now on,
+            // even while the finger that picked it up is still down.
+            held_ = false;
             if (!w.place_meeting<O_ui_equip_father>(*this, x, y) && !w.place_meeting<O_ui_bag>(*this, x, y))
                 bag_put(w, *this);
             return;

@@ -9,7 +9,9 @@
 //     very files it read (whatever a file holds that does not come back is lost on every restart);
 //   - the party rows, after every frame of the game room: one hero at most in each of the five rows
 //     and none outside them, no row button in a row that has its hero, and at most one class picker
-//     open, never in a row that has its hero.
+//     open, never in a row that has its hero;
+//   - the bag's places, after every frame of the game room: one thing in each bag cell, one piece on
+//     each row's equipment slot, one accessory on the accessory slot.
 // Run it under the sanitizers (build with -DFIVEROWS_SANITIZE=ON) to catch memory faults as well.
 //
 //   monkey [--seed S] [--seeds K] [--frames N] [--session-frames A B] [--dir DIR] [--repro DIR]
@@ -57,6 +59,7 @@
 #include "heroes/job_master.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
+#include "loot/bag.h"
 #include "loot/camp_chest.h"
 #include "loot/equipment.h"
 #include "loot/items.h"
@@ -204,7 +207,7 @@ public:
             watch_runs(w);
             for (eng::Instance* i : w.all_instances())
                 if (i->active()) seen.insert(i->object_name());
-            if (w.room() == "game") check_rows(w, f);
+            if (w.room() == "game") check_rows(w, f), check_places(w, f);
             if (f % 300 == 0) check_globals(w);
             if (f % 3000 == 0) check_instances(w);
         }
@@ -540,6 +543,18 @@ private:
                 fault("party-rows a row button in a taken row",
                       "the row button of row " + std::to_string(b.row()) + " beside its hero" + at);
         });
+    }
+
+    // Each bag cell holds one thing, each row's equipment slot one piece and the accessory slot one
+    // accessory, in every frame: a second one there is lost at the next start.
+    void check_places(eng::World& w, int64_t f) {
+        const std::vector<eng::Instance*> two = bag_things_sharing_a_place(w);
+        if (two.empty()) return;
+        const eng::Instance& t = *two.front();
+        fault("places two things in one place",
+              t.object_name() + " shares the place (" +
+                  eng::printable(std::to_string(t.x) + ", " + std::to_string(t.y)) +
+                  ") with another thing in frame " + std::to_string(f) + " of the session");
     }
 
     void check_globals(eng::World& w) {
