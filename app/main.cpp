@@ -182,6 +182,64 @@ bool save_screenshot(eng::sdl::Display& display, const std::string& path) {
     return ok;
 }
 
+// The lines a part of the start writes on stderr still go there, and are kept to be shown again: the
+// checks that write them stand all over the engine, and a desktop start has no terminal to read them.
+class StderrKept {
+public:
+    StderrKept() {
+        std::fflush(stderr);
+        copy_ = std::tmpfile();
+        if (copy_) saved_ = ::dup(STDERR_FILENO);
+        if (saved_ >= 0 && ::dup2(::fileno(copy_), STDERR_FILENO) < 0) {
+            ::close(saved_);
+            saved_ = -1;
+        }
+    }
+    ~StderrKept() { take(); }
+    StderrKept(const StderrKept&) = delete;
+    StderrKept& operator=(const StderrKept&) = delete;
+
+    // Puts stderr back, writes there what came meanwhile, and returns it.
+    std::string take() {
+        std::string kept;
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+            std::rewind(copy_);
+            char buf[4096];
+            for (size_t n; (n = std::fread(buf, 1, sizeof buf, copy_)) > 0;) kept.append(buf, n);
+            std::fwrite(kept.data(), 1, kept.size(), stderr);
+        }
+        if (copy_) std::fclose(copy_);
+        copy_ = nullptr;
+        return kept;
+    }
+
+private:
+    std::FILE* copy_ = nullptr;
+    int saved_ = -1;
+};
+
+// The terminal's lines for a message box: without the program's name, and no more than a box can
+// show; a folder of damaged tables could tell dozens.
+std::string for_the_box(const std::string& lines) {
+    constexpr int most = 10;
+    const std::string prefix = "fiverows: ";
+    std::istringstream in(lines);
+    std::string out, line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        if (++n > most) continue;
+        if (line.rfind(prefix, 0) == 0) line.erase(0, prefix.size());
+        out += (out.empty() ? "" : "\n") + line;
+    }
+    if (n > most) out += "\n(and " + std::to_string(n - most) + " more)";
+    return out;
+}
+
 // The game cannot run without its assets: a missing folder, a missing or damaged table or a room
 // file that cannot be read stops the start with one line naming it, before the data folder is
 // opened, so that no save is ever written from a game without all of its art and rooms.
@@ -229,17 +287,17 @@ bool data_folder_ready(const std::string& dir, bool window) {
 
 // A save of the last frames is still on its way to the disk when the game ends: its result is told
 // like any other's, with the count of the run's failed saves. True when the last save the game made
-// failed.
-bool last_save_failed(eng::Files& files) {
+// failed, with the line told in `line`.
+bool last_save_failed(eng::Files& files, std::string& line) {
     files.wait();
     files.take_results();
     if (files.failures_in_a_row() == 0) return false;
     const eng::Files::BatchResult& r = files.last_failure();
-    std::string file = r.file.empty() ? "" : "\"" + r.file + "\" ";
-    std::fprintf(stderr,
-                 "fiverows: saving %sin %s failed: %s; nothing of this last save was kept (%d of this run's "
-                 "saves failed)\n",
-                 file.c_str(), eng::printable(files.dir()).c_str(), r.reason.c_str(), files.failures());
+    const std::string file = r.file.empty() ? "" : "\"" + r.file + "\" ";
+    line = "saving " + file + "in " + eng::printable(files.dir()) + " failed: " + r.reason +
+           "; nothing of this last save was kept (" + std::to_string(files.failures()) +
+           " of this run's saves failed)";
+    std::fprintf(stderr, "fiverows: %s\n", line.c_str());
     return true;
 }
 
@@ -291,7 +349,8 @@ int run_headless(const Options& o) {
         shown.shown = ran == o.frames - 1 || !display;
         world.tick(true);
     }
-    const bool save_failed = last_save_failed(files);
+    std::string save_line;
+    const bool save_failed = last_save_failed(files, save_line);
     // The dump first: it tells where a run that the game itself ended stopped.
     if (!o.dump.empty() && !write_whole(o.dump, eng::dump_json(world) + "\n")) {
         std::fprintf(stderr, "fiverows: cannot write the dump %s\n", eng::printable(o.dump).c_str());
@@ -312,7 +371,16 @@ int run_headless(const Options& o) {
 }
 
 int run_window(const Options& o) {
-    if (!assets_ready()) return 1;
+    {
+        StderrKept told;
+        if (!assets_ready()) {
+            std::string lines = for_the_box(told.take());
+            if (lines.empty())
+                lines = "the game's assets in " + eng::printable(eng::assets_dir()) + " are damaged";
+            eng::sdl::show_start_error("Five Rows", lines);
+            return 1;
+        }
+    }
     const std::string data_dir = o.data_dir.empty() ? eng::Files::default_dir() : o.data_dir;
     if (!data_folder_ready(data_dir, true)) return 1;
     std::string err;
@@ -326,33 +394,45 @@ int run_window(const Options& o) {
     const uint64_t seed =
         o.seed_given ? o.seed
                      : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    // Catch-up frames are not shown, but their draw events run all the same.
-    ShownOrNot shown(display->canvas());
-    eng::World world({&shown, audio.get(), &files}, seed);
-    if (!world.enter_room("title")) return 1;
+    {
+        // Catch-up frames are not shown, but their draw events run all the same.
+        ShownOrNot shown(display->canvas());
+        eng::World world({&shown, audio.get(), &files}, seed);
+        if (!world.enter_room("title")) return 1;
 
-    // Fixed 60 Hz logic; after a stall at most a few frames are caught up, then time is let go.
-    using clock = std::chrono::steady_clock;
-    const auto step = std::chrono::nanoseconds(1000000000 / eng::frames_per_second);
-    constexpr int max_catch_up = 4;
-    auto next = clock::now();
-    while (!world.end_requested()) {
-        if (!display->pump(world)) break;
-        int frames = 0;
-        auto now = clock::now();
-        while (now >= next && frames < max_catch_up) {
-            ++frames;
-            next += step;
-            const bool last = !(now >= next && frames < max_catch_up);
-            shown.shown = last;
-            world.tick(true);  // shown once, on the last frame of the batch
-            if (last) display->present();
+        // Fixed 60 Hz logic; after a stall at most a few frames are caught up, then time is let go.
+        using clock = std::chrono::steady_clock;
+        const auto step = std::chrono::nanoseconds(1000000000 / eng::frames_per_second);
+        constexpr int max_catch_up = 4;
+        auto next = clock::now();
+        while (!world.end_requested()) {
+            if (!display->pump(world)) break;
+            int frames = 0;
+            auto now = clock::now();
+            while (now >= next && frames < max_catch_up) {
+                ++frames;
+                next += step;
+                const bool last = !(now >= next && frames < max_catch_up);
+                shown.shown = last;
+                world.tick(true);  // shown once, on the last frame of the batch
+                if (last) display->present();
+            }
+            if (frames == max_catch_up) next = clock::now() + step;
+            std::this_thread::sleep_until(next);
         }
-        if (frames == max_catch_up) next = clock::now() + step;
-        std::this_thread::sleep_until(next);
     }
-    last_save_failed(files);
-    return 0;
+    // The window goes at once, and the music with it, while the last save may still be on its way
+    // to a busy disk.
+    display.reset();
+    audio.reset();
+    // The player closed a game whose progress since its last good save is lost: told, as a
+    // headless run tells it, and the game does not end as a success.
+    std::string save_line;
+    if (!last_save_failed(files, save_line)) return 0;
+    // The line is long for a box that does not wrap it: what failed, then what it cost.
+    if (const size_t at = save_line.rfind("; "); at != std::string::npos) save_line.replace(at, 2, ";\n");
+    eng::sdl::show_start_error("Five Rows", save_line);
+    return 1;
 }
 
 }  // namespace

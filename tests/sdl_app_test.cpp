@@ -47,6 +47,14 @@ AppRun run_app(const std::string& args, const std::string& dir, const std::strin
     return r;
 }
 
+// The lines of `err` in order, without their ends.
+std::vector<std::string> lines_of(const std::string& err) {
+    std::vector<std::string> out;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
 struct Folder {
     std::string dir = sim::temp_dir();
     ~Folder() {
@@ -221,23 +229,49 @@ TEST(App, AScreenshotShowsTheLetterFontOfARoomEnteredEarlier) {
 }
 
 // A save made in the last frames may still be on its way to the disk when the run ends: it is told
-// like the ones before it, one line each, and the run fails. Here a folder full of files stands where
-// a save's temporary file goes, so every save fails; the taps in the camp save, one early and one
-// released in the run's last frame.
+// like the ones before it, and the run fails. Here a folder full of files stands where a save's
+// temporary file goes, so every save fails; the taps in the camp save, one early (released in frame
+// 204) and one released in the run's last frame.
+//
+// The end of a run waits for the writer, so a run that ends after a save tells it for certain. How
+// far the writer got with the early save by the run's last frame is up to the threads: done, it is
+// told during play; still at work, it is counted at the end with the last one; not yet begun, the
+// last save takes its place and it is never written. Each order is held to what it must tell: the
+// failures told once during play at most, and at the end the last save with the count of them.
 TEST(App, TheLastSaveOfARunIsToldAndFailsTheRun) {
     Folder f;
     std::filesystem::create_directories(f.dir + "/data/.money_save.tmp/kept");
-    f.put("saves.txt", "70 tap 272 560\n202 tap 272 300\n598 press 272 300\n599 release 272 300\n");
+    const std::string camp = "70 tap 272 560\n202 tap 272 300\n";
+    f.put("early.txt", camp);
+    f.put("saves.txt", camp + "598 press 272 300\n599 release 272 300\n");
+    const std::string failed = "fiverows: saving \"money_save\" in data failed: Is a directory; ";
+    const std::string in_play =
+        failed + "nothing of this save was kept, and the next saves try again (told once until one works)";
+    auto at_the_end = [&](int failures) {
+        return failed + "nothing of this last save was kept (" + std::to_string(failures) +
+               " of this run's saves failed)";
+    };
+
+    // The early save alone, the run ending soon after it: told at the end.
+    const AppRun early = run_app("--headless --frames 210 --script early.txt --data-dir data", f.dir);
+    EXPECT_EQ(early.code, 1) << early.err;
+    EXPECT_EQ(lines_of(early.err), std::vector<std::string>{at_the_end(1)});
+
     const AppRun r = run_app("--headless --frames 600 --script saves.txt --data-dir data", f.dir);
     EXPECT_EQ(r.code, 1) << r.err;
-    size_t lines = 0;
-    for (size_t at = r.err.find("\"money_save\" in data failed: Is a directory"); at != std::string::npos;
-         at = r.err.find("\"money_save\" in data failed: Is a directory", at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 2u) << r.err;
-    EXPECT_NE(r.err.find("(2 of this run's saves failed)"), std::string::npos) << r.err;
+    const std::vector<std::string> told = lines_of(r.err);
+    const std::vector<std::vector<std::string>> orders = {
+        {in_play, at_the_end(2)},  // the writer was done with the early save before the last frame
+        {at_the_end(2)},           // it was still at work on it
+        {at_the_end(1)},           // it had not begun it, and the last save took its place
+        {in_play, at_the_end(1)},  // ... and it was done with the last one within the last frame
+    };
+    EXPECT_NE(std::find(orders.begin(), orders.end(), told), orders.end()) << r.err;
+
     // The same run where the saves go through is a success.
-    EXPECT_EQ(run_app("--headless --frames 600 --script saves.txt --data-dir good", f.dir).code, 0);
+    const AppRun good = run_app("--headless --frames 600 --script saves.txt --data-dir good", f.dir);
+    EXPECT_EQ(good.code, 0) << good.err;
+    EXPECT_EQ(good.err, "");
 }
 
 // Gives the first sprite of a table in the assets folder `a` these fields.
@@ -352,6 +386,49 @@ TEST(App, DamagedAssetsStopTheStart) {
     fs::remove_all(f.dir + "/copy");
     EXPECT_EQ(
         run_app("--headless --frames 30 --data-dir data", f.dir, "FIVEROWS_ASSETS=" + assets + " ").code, 0);
+}
+
+// A window start that cannot start says so in a message box as well, with the very line a
+// headless start tells, once. Here there is neither a display for the box nor one for a window
+// (SDL's dummy video driver, no display named), so the box shows nothing and the start ends at once
+// instead of waiting for a player to dismiss it.
+TEST(App, AWindowStartThatCannotStartTellsTheSameLine) {
+    namespace fs = std::filesystem;
+    Folder f;
+    const std::string assets = f.dir + "/assets";
+    fs::copy(eng::assets_dir(), assets, fs::copy_options::recursive);
+    f.put("a_file", "not a folder");
+    struct Case {
+        std::string name;
+        std::function<void(const std::string&)> damage;  // given the copy's folder
+        std::string data_dir, says;
+    };
+    const Case cases[] = {
+        {"no sprite table of the loot",
+         [](const std::string& a) { fs::remove(a + "/sprites/4000_loot.json"); }, "data",
+         "sprites/4000_loot.json: missing; the game ships it"},
+        {"an empty game room",
+         [](const std::string& a) { std::ofstream(a + "/rooms/game.room", std::ios::trunc); }, "data",
+         "rooms/game.room places no object"},
+        {"no assets folder", [](const std::string& a) { fs::remove_all(a); }, "data", "no game assets in"},
+        {"a data folder that is a file", [](const std::string&) {}, "a_file",
+         "the data folder a_file cannot keep the saves: it is a file, not a folder"},
+    };
+    const std::string no_display = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy ";
+    for (const Case& c : cases) {
+        const std::string copy = f.dir + "/copy";
+        fs::remove_all(copy);
+        fs::copy(assets, copy, fs::copy_options::recursive);
+        c.damage(copy);
+        const std::string env = "FIVEROWS_ASSETS=" + copy + " ";
+        const AppRun headless = run_app("--headless --frames 30 --data-dir " + c.data_dir, f.dir, env);
+        const AppRun window = run_app("--data-dir " + c.data_dir, f.dir, no_display + env);
+        EXPECT_EQ(window.code, 1) << c.name << "\n" << window.err;
+        EXPECT_NE(window.err.find(c.says), std::string::npos) << c.name << "\n" << window.err;
+        EXPECT_EQ(window.err, headless.err) << c.name;
+        EXPECT_EQ(std::count(window.err.begin(), window.err.end(), '\n'), 1) << c.name << "\n" << window.err;
+        EXPECT_FALSE(fs::exists(f.dir + "/data")) << c.name << ": nothing touches the saves";
+    }
 }
 
 // The data folder is checked at the start, before any save is read: made when missing, it must be a

@@ -244,7 +244,13 @@ std::unique_ptr<Display> Display::open_window(const std::string& title, std::str
 }
 
 void show_start_error(const std::string& title, const std::string& message) {
+    // The box comes before the window opens or after it has closed, when no video is up: some
+    // desktops show a box only through the video driver's own connection. Ctrl-C or a kill still
+    // ends the game while the box waits, as they would without it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::unique_ptr<Display> Display::open_offscreen(std::string& error) {

@@ -33,8 +33,10 @@ public:
     virtual bool save_png(const std::string& path) = 0;
 };
 
-// A start that stops before its window opens says why in SDL's simple message box as well, for a
-// desktop start shows no terminal. Without a display it shows nothing, and the terminal line stands.
+// A window start that stops before its window opens, or a game whose last save failed after its
+// window closed, says why in SDL's simple message box as well, for a desktop start shows no
+// terminal. It waits until the player dismisses the box. Without a display it shows nothing, and the
+// terminal line stands.
 void show_start_error(const std::string& title, const std::string& message);
 
 // SDL_mixer with sounds and music synthesised from assets/sounds/*.json (or replaced by
