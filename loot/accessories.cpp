@@ -233,7 +233,7 @@ void SHIPIN_father::drag_end() {
         if (occupant && only && !occupant->is_a(*only)) occupant = nullptr;
         if (!occupant) return true;
         if (!has_home_ || bag_thing_at(w, save_x, save_y, this)) {
-            x = drag_from_x_, y = drag_from_y_;
+            bag_go_back(w, *this, drag_from_x_, drag_from_y_);
             return false;
         }
         if (O_ui_bag* cell = bag_cell_at(w, save_x, save_y))

@@ -89,6 +89,17 @@ bool bag_put(eng::World& w, eng::Instance& thing) {
     return true;
 }
 
+void bag_go_back(eng::World& w, eng::Instance& thing, double from_x, double from_y) {
+    if (bag_thing_at(w, from_x, from_y, &thing)) {
+        bag_put(w, thing);
+        return;
+    }
+    if (O_ui_bag* cell = bag_cell_at(w, from_x, from_y))
+        bag_put_in(thing, *cell);
+    else
+        thing.x = from_x, thing.y = from_y;
+}
+
 bool bag_put_or_lay_aside(eng::World& w, eng::Instance& thing, int k) {
     if (bag_put(w, thing)) return true;
     // Along the bottom of the map, right of the accessory slot, a row at a time upwards.

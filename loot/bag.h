@@ -94,6 +94,10 @@ void bag_put_in(eng::Instance& thing, O_ui_bag& cell);
 eng::Instance* bag_thing_at(eng::World& w, double x, double y, const eng::Instance* except = nullptr);
 // The cell whose centre is exactly (x, y), or null.
 O_ui_bag* bag_cell_at(eng::World& w, double x, double y);
+// A drop that is refused sends the thing back where its drag began, if nothing has come to lie there
+// meanwhile (a cell pulls what lies over it once its own thing is in the hand); else into the first
+// free cell; with the bag full it stays where it was let go.
+void bag_go_back(eng::World& w, eng::Instance& thing, double from_x, double from_y);
 // Into the first free cell; with the bag full the thing lies aside where the player sees it and can
 // take it, and it does not fade (the `k`th such thing of one go gets the `k`th place beside the bag).
 // True when it went into a cell.

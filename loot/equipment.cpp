@@ -427,7 +427,7 @@ void O_equip_father::drag_end() {
         if (home_free())
             send_home(*this);
         else
-            x = drag_from_x_, y = drag_from_y_;
+            bag_go_back(w, *this, drag_from_x_, drag_from_y_);
     };
     // Swap with whatever lies exactly on the target's centre; false when that is refused.
     auto take = [&](double tx, double ty, const eng::ObjectType* only) {

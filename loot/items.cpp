@@ -216,10 +216,7 @@ void item_father::drag_end() {
         if (!to && !bag_thing_at(w, drag_from_x_, drag_from_y_, this))
             to = bag_cell_at(w, drag_from_x_, drag_from_y_);
         if (!to || to == cell) {
-            if (O_ui_bag* back = bag_cell_at(w, drag_from_x_, drag_from_y_))
-                bag_put_in(*this, *back);
-            else
-                x = drag_from_x_, y = drag_from_y_;
+            bag_go_back(w, *this, drag_from_x_, drag_from_y_);
             return;
         }
         bag_put_in(*occupant, *to);

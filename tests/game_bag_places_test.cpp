@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "loot/accessories.h"
 #include "loot/bag.h"
 #include "loot/equipment.h"
 #include "loot/items.h"
@@ -98,5 +99,39 @@ TEST(BagPlaces, ALooseThingTakenInWhileThePanelSlidesRidesWithItsCell) {
         each_in_a_cell_of_its_own(r.world, {red, green});
         EXPECT_EQ(green->num, 1);
         EXPECT_EQ(red->num, 1);
+    }
+}
+
+// A full bag, and a piece of the player's lying over a cell beside that cell's own thing. The thing
+// is dragged onto another taken cell: with no free cell for the one lying there, the drop is refused.
+// Meanwhile the cell it came from has pulled the piece onto its centre, so it does not go back there
+// but stays where it was let go. Before, it went back on top of the piece.
+TEST(BagPlaces, ARefusedDropGoesBackOnlyToAPlaceThatIsStillFree) {
+    for (const char* kind : {"O_equip_hat", "O_i_red", "SHIPIN_baoji"}) {
+        SCOPED_TRACE(kind);
+        bag_room::BagRoom r;
+        r.open_bag();
+        std::vector<O_ui_bag*> cells = r.cells();
+        std::vector<eng::Instance*> things;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            eng::Instance* t = r.world.create(i == 7 ? kind : "O_i_green", cells[i]->x, cells[i]->y);
+            if (auto* e = eng::as<O_equip_father>(t)) e->can_destroy = 0, e->can_drop = 0;
+            if (auto* b = eng::as<item_father>(t)) b->can_destroy = 0, b->path_position = 1;
+            if (auto* s = eng::as<SHIPIN_father>(t)) s->can_tap = 1;
+            things.push_back(t);
+        }
+        auto* glove = r.world.create<O_equip_glove>(cells[7]->x + 20, cells[7]->y - 20);
+        glove->can_destroy = 0;
+        glove->can_drop = 0;
+        r.run(3);
+        for (size_t i = 0; i < cells.size(); ++i) ASSERT_EQ(things[i]->x, cells[i]->x) << i;
+        ASSERT_EQ(first_free_cell(r.world), nullptr);
+        eng::Instance* dragged = things[7];
+        r.drag(dragged->x, dragged->y, cells[13]->x + 4, cells[13]->y + 4);
+        r.run(3);
+        EXPECT_EQ(glove->x, cells[7]->x) << "pulled into the cell the drag left";
+        EXPECT_TRUE(bag_things_sharing_a_place(r.world).empty());
+        EXPECT_EQ(bag_cell_at(r.world, dragged->x, dragged->y), nullptr) << "left where it was let go";
+        EXPECT_NEAR(dragged->x, cells[13]->x, 20);
     }
 }
