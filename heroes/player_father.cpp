@@ -110,7 +110,7 @@ void Player_father::create() {
 
 void Player_father::collision(eng::Instance& other) {
     if (!other.is_a<player_stop>() || speed == 0) return;
-    x = 10;
+    x = hero_rest_x;
     motion_set(180, 0);
 }
 

@@ -50,34 +50,34 @@ constexpr SaveRange sprite{0, 2147483647, true};
 
 // A bagged thing takes the cell it lay in, a worn one its slot, and an offer its shop shelf or
 // reward marker by its follow code: each of them holds one thing.
-std::string place_claim(eng::World& w, const SnapshotTable& t, const json& el, const SavedCells& cells) {
+Claim place_claim(eng::World& w, const SnapshotTable& t, const json& el, const SavedCells& cells) {
     const std::optional<double> x = saved_value(t, el, "x"), y = saved_value(t, el, "y");
-    if (!x || !y) return "";
-    if (const int n = cells.number_at(*x, *y); n >= 0) return "cell " + std::to_string(n);
+    if (!x || !y) return {};
+    if (const int n = cells.number_at(*x, *y); n >= 0) return {"cell " + std::to_string(n)};
     std::string slot;
     auto at_slot = [&](eng::Instance& s) {
         if (slot.empty() && s.x == *x && s.y == *y) slot = "slot " + s.object_name();
     };
     w.each<O_ui_equip_father>(at_slot);
     w.each<O_ui_shipin>(at_slot);
-    return slot;
+    return {slot};
 }
 
-std::string offer_claim(const SnapshotTable& t, const json& el, const char* of) {
+Claim offer_claim(const SnapshotTable& t, const json& el, const char* of) {
     const std::optional<double> tap = saved_value(t, el, "can_tap"), code = saved_value(t, el, "gensui");
-    if (tap != 0.0 || !code || *code < 1) return "";
-    return std::string(of) + " " + std::to_string(eng::to_whole<int>(*code));
+    if (tap != 0.0 || !code || *code < 1) return {};
+    return {std::string(of) + " " + std::to_string(eng::to_whole<int>(*code)), true};
 }
 
-std::string piece_claim(eng::World& w, const SnapshotTable& t, const json& el, const SavedCells& cells) {
-    const std::string offer = offer_claim(t, el, "shelf");
-    return offer.empty() ? place_claim(w, t, el, cells) : offer;
+Claim piece_claim(eng::World& w, const SnapshotTable& t, const json& el, const SavedCells& cells) {
+    const Claim offer = offer_claim(t, el, "shelf");
+    return offer.offer ? offer : place_claim(w, t, el, cells);
 }
 
 // A granted accessory on its way into the bag has left its marker.
-std::string accessory_claim(eng::World& w, const SnapshotTable& t, const json& el, const SavedCells& cells) {
-    const std::string offer = saved_value(t, el, "diaoluo") == 0.0 ? offer_claim(t, el, "marker") : "";
-    return offer.empty() ? place_claim(w, t, el, cells) : offer;
+Claim accessory_claim(eng::World& w, const SnapshotTable& t, const json& el, const SavedCells& cells) {
+    const Claim offer = saved_value(t, el, "diaoluo") == 0.0 ? offer_claim(t, el, "marker") : Claim{};
+    return offer.offer ? offer : place_claim(w, t, el, cells);
 }
 
 const SnapshotTable equip{
@@ -119,7 +119,7 @@ const SnapshotTable equip{
      {"equip_pingzhi", {0, 12}},
      {"equip_nandu", {0, 2, true}},
      {"value", amount},
-     {"can_tap", flag},
+     {"can_tap", flag, SaveCheck::Owned},
      {"can_destroy", flag},
      {"gensui", {0, 44, true}},
      {"can_drop", flag},
@@ -194,7 +194,7 @@ const SnapshotTable shipin{
      "SHIPIN_jinqian"},
     {{"image_xscale", scale},
      {"image_yscale", scale},
-     {"can_tap", flag},
+     {"can_tap", flag, SaveCheck::Owned},
      {"gensui", {0, 5, true}},
      {"level", level},
      {"value", amount},
@@ -360,7 +360,7 @@ const SnapshotTable jiaose{
      {"skill_3_level", slot, SaveCheck::Required},
      {"skill_4_level", slot, SaveCheck::Required},
      {"level", {1, 1000000, true}, SaveCheck::Required},
-     {"date", {1, 5, true}, SaveCheck::Required},
+     {"date", {1, 5, true}},  // a row that cannot be read is found again from the records
      {"Exp_min", amount, SaveCheck::Required},
      {"sprite_index", sprite, SaveCheck::Sprite},
      {"x", pos},

@@ -16,6 +16,9 @@
 #include "engine/object.h"
 #include "engine/report.h"
 #include "engine/sprites.h"
+#include "heroes/party_rows.h"
+#include "heroes/player_father.h"
+#include "heroes/player_records.h"
 #include "loot/accessories.h"
 #include "loot/bag.h"
 #include "loot/equipment.h"
@@ -272,7 +275,10 @@ SavedCells saved_cells(eng::World& w) {
     for (const json& el : *root) {
         if (!el.is_object()) continue;
         auto x = el.find("x"), y = el.find("y");
-        if (x == el.end() || y == el.end() || !x->is_number() || !y->is_number()) continue;
+        if (x == el.end() || y == el.end() || !x->is_number() || !y->is_number()) {
+            out.at.emplace_back(NAN, NAN);  // the cells after it keep their numbers
+            continue;
+        }
         out.at.emplace_back(x->get<double>(), y->get<double>());
     }
     return out;
@@ -280,13 +286,68 @@ SavedCells saved_cells(eng::World& w) {
 
 namespace {
 
+// A thing of the player's that cannot keep the place its file gives it: the place is taken, or it
+// cannot be read.
+struct Homeless {
+    eng::InstanceRef thing;
+    std::string file;
+};
+
 // While every file is read at the room start, what the files read so far have taken: a thing in a
-// bag cell of "item_save" keeps that cell from one of "equip_save".
+// bag cell of "item_save" keeps that cell from one of "equip_save". Each place names the element
+// that took it first, so that an exact copy is told from a second thing.
 struct LoadClaims {
-    std::set<std::string> taken;
+    std::map<std::string, json> taken;
     SavedCells cells;
+    std::vector<Homeless> homeless;
 };
 LoadClaims* load_claims = nullptr;
+
+// The things that cannot keep their place go to the first free bag cells in the order they were
+// found, the rest beside the full bag; one line a file names what was moved where.
+void find_homes(eng::World& w, const std::vector<Homeless>& homeless) {
+    if (homeless.empty()) return;
+    // A cell that nothing lies over is free, whatever its saved flag says: its first step would
+    // find it so, and a cell refused as taken must not send a thing beside the bag.
+    w.each<O_ui_bag>([&](O_ui_bag& c) {
+        bool touched = false;
+        auto over = [&](eng::Instance& t) { touched = touched || c.overlaps(t); };
+        w.each<O_equip_father>(over);
+        w.each<item_father>(over);
+        w.each<SHIPIN_father>(over);
+        if (!touched) c.can_bag = 1;
+    });
+    std::vector<const O_ui_bag*> cells;
+    w.each<O_ui_bag>([&](O_ui_bag& c) { cells.push_back(&c); });
+    std::vector<std::pair<std::string, std::string>> told;  // file, what was moved where
+    std::set<int64_t> done;
+    int aside = 0;
+    for (const Homeless& h : homeless) {
+        eng::Instance* t = h.thing.get(w);
+        if (!t || !done.insert(t->id()).second) continue;
+        std::string where;
+        if (bag_put_or_lay_aside(w, *t, aside)) {
+            if (auto* c = eng::as<O_ui_bag>(bag_cell_at(w, t->x, t->y))) {
+                c->can_bag = 0;
+                const auto n = std::find(cells.begin(), cells.end(), c) - cells.begin();
+                where = " to cell " + std::to_string(n);
+            }
+        } else {
+            ++aside;
+            where = " beside the full bag";
+        }
+        auto it = std::find_if(told.begin(), told.end(), [&](auto& f) { return f.first == h.file; });
+        if (it == told.end())
+            told.emplace_back(h.file, t->object_name() + where);
+        else
+            it->second += ", " + t->object_name() + where;
+    }
+    for (const auto& [file, what] : told)
+        std::cerr << "fiverows: save file \"" << file
+                  << "\": things of the player's that shared a bag cell or "
+                  << "a slot with another or lay where no place can be read are moved, none is lost: " << what
+                  << "\n";
+}
 
 }  // namespace
 
@@ -466,30 +527,41 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
     // Of what the game holds once, the first element stays: a list said twice, or a save written
     // while a row could take two heroes, must not double the counters, keys, shelves or heroes.
     size_t doubles = 0;
+    std::set<size_t> to_move;  // elements of the player's things that cannot keep their place
     {
         std::map<const eng::ObjectType*, size_t> per_object;
         std::set<double> one_per;
         const SaveKey* one = nullptr;
         for (const SaveKey& k : t.keys)
             if (!t.one_per.empty() && save_key_target(k.key).name == t.one_per) one = &k;
-        std::set<std::string> own_claims;
+        std::map<std::string, json> own_claims;
         std::optional<SavedCells> own_cells;
         if (t.claim && !load_claims) own_cells = saved_cells(w);
-        std::set<std::string>& claims = load_claims ? load_claims->taken : own_claims;
+        std::map<std::string, json>& claims = load_claims ? load_claims->taken : own_claims;
         const SavedCells* cells = load_claims ? &load_claims->cells : own_cells ? &*own_cells : nullptr;
         std::vector<std::pair<const json*, const eng::ObjectType*>> kept_elements;
         for (const auto& e : elements) {
             bool twice = t.per_object && ++per_object[e.second] > t.per_object;
             double v = 0;
             if (!twice && one && take(*e.first, *one, v) == Took::Taken) twice = !one_per.insert(v).second;
+            bool move = false;
             if (!twice && t.claim && cells) {
-                const std::string c = t.claim(w, t, *e.first, *cells);
-                twice = !c.empty() && !claims.insert(c).second;
+                const Claim c = t.claim(w, t, *e.first, *cells);
+                if (!c.place.empty()) {
+                    auto [first, fresh] = claims.try_emplace(c.place, *e.first);
+                    // A second offer on one shelf, or a copy of the very element, is no second thing;
+                    // a second thing of the player's on a taken place is, and it is never dropped.
+                    if (!fresh) (c.offer || first->second == *e.first ? twice : move) = true;
+                }
+                if (!c.offer && (!saved_value(t, *e.first, "x") || !saved_value(t, *e.first, "y")))
+                    move = true;
             }
-            if (twice)
+            if (twice) {
                 ++doubles;
-            else
+            } else {
                 kept_elements.push_back(e);
+                if (move) to_move.insert(kept_elements.size() - 1);
+            }
         }
         elements.swap(kept_elements);
     }
@@ -525,7 +597,9 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
 
     const std::vector<Resolved> keys = resolve(w, t);
     size_t skipped_values = 0, missing_values = 0;
-    for (const auto& [el, type] : elements) {
+    std::vector<Homeless> homeless;
+    for (size_t n = 0; n < elements.size(); ++n) {
+        const auto& [el, type] = elements[n];
         eng::Instance* inst = w.create(*type, cx, cy);
         if (!inst) continue;
         const FieldsOf fields(keys, *inst);
@@ -535,11 +609,20 @@ void snapshot_load(eng::World& w, const eng::Instance& at, const SnapshotTable& 
             if (took == Took::Skipped) ++skipped_values;
             // Our writer puts every key whose field the object has: one that is not there was lost.
             if (took == Took::Missing && fields.at(i)) ++missing_values;
-            if (took != Took::Taken) continue;
+            if (took != Took::Taken) {
+                if (const eng::FieldPtr f = fields.at(i); f && keys[i].key->check == SaveCheck::Owned)
+                    f.set(1);
+                continue;
+            }
             // A value the field cannot hold is refused there, and the creation value stays.
             if (const eng::FieldPtr f = fields.at(i); f && !f.set(v)) ++skipped_values;
         }
+        if (to_move.count(n)) homeless.push_back({eng::InstanceRef(inst), file});
     }
+    if (load_claims)
+        load_claims->homeless.insert(load_claims->homeless.end(), homeless.begin(), homeless.end());
+    else
+        find_homes(w, homeless);
     if (skipped_values || missing_values || skipped_elements || kept) {
         std::cerr << "fiverows: save file \"" << file << "\": skipped " << skipped_values
                   << " values of the wrong type or out of range, " << missing_values
@@ -579,20 +662,51 @@ void tell_missing_files(eng::World& w) {
         if (w.files().kind(std::string(t->file)) == eng::Files::Kind::Missing)
             std::cerr << "fiverows: save file \"" << t->file << "\" is missing while other save files are "
                       << "there; what it held starts anew\n";
+    // One of the five lost is told by the records' own reader; all five lost at once look like a first
+    // start to it. An older game's save has none of them either: this is news, not a refusal.
+    if (std::all_of(player_record_files.begin(), player_record_files.end(),
+                    [&](const char* f) { return w.files().kind(f) == eng::Files::Kind::Missing; })) {
+        std::cerr << "fiverows: the hero record files";
+        for (const char* f : player_record_files) std::cerr << " \"" << f << "\"";
+        std::cerr
+            << " are missing while other save files are there; the heroes in the rows keep their levels, "
+               "and every other class starts anew from its first level\n";
+    }
+}
+
+// The file a thing of the bag's families is saved in.
+std::string file_of(const eng::Instance& thing) {
+    for (const SnapshotTable* t :
+         {snapshot_table("equip_save"), snapshot_table("item_save"), snapshot_table("shipin_save")})
+        if (const eng::ObjectType* f = eng::Registry::get().find(std::string(t->family)); f && thing.is_a(*f))
+            return std::string(t->file);
+    return {};
 }
 
 // The bag after its files: cells that the bag's next layout would not carry each with its own
 // contents (one lost, one moved, a panel refused) are laid out anew before the first frame, and
-// every thing that lay in a saved cell goes to the cell of that number, so that nothing stacks in
-// one cell or leaves the room. A panel saved in its slide goes on with it.
-void settle_bag(eng::World& w, const SavedCells& saved) {
+// every thing that lay in a saved cell goes to the cell of that number. Each number takes one thing:
+// one whose number is taken already, or that lay in the saved grid where no readable cell stood, has
+// to find a free cell. A panel saved in its slide goes on with it.
+void settle_bag(eng::World& w, const SavedCells& saved, std::vector<Homeless>& homeless) {
     O_bag* bag = w.first<O_bag>();
     if (!bag) return;
     bag_resume_slide(*bag);
     if (bag_cells_follow_the_bag(w)) return;
+    // The reach of the saved grid: a thing inside it on no saved cell lay in a cell that was lost.
+    double lo_x = INFINITY, hi_x = -INFINITY, lo_y = INFINITY, hi_y = -INFINITY;
+    for (const auto& [cx, cy] : saved.at)
+        if (std::isfinite(cx) && std::isfinite(cy))
+            lo_x = std::min(lo_x, cx), hi_x = std::max(hi_x, cx), lo_y = std::min(lo_y, cy),
+            hi_y = std::max(hi_y, cy);
+    const double half = bag_cell_step / 2;
     std::vector<std::pair<eng::Instance*, int>> bagged;
+    std::vector<eng::Instance*> lost;
     auto note = [&](eng::Instance& t) {
-        if (const int n = saved.number_at(t.x, t.y); n >= 0) bagged.emplace_back(&t, n);
+        if (const int n = saved.number_at(t.x, t.y); n >= 0)
+            bagged.emplace_back(&t, n);
+        else if (t.x >= lo_x - half && t.x <= hi_x + half && t.y >= lo_y - half && t.y <= hi_y + half)
+            lost.push_back(&t);
     };
     w.each<item_father>(note);
     w.each<SHIPIN_father>(note);
@@ -600,13 +714,79 @@ void settle_bag(eng::World& w, const SavedCells& saved) {
     bag_lay_out_cells(w);
     std::vector<const O_ui_bag*> cells;
     w.each<O_ui_bag>([&](O_ui_bag& c) { cells.push_back(&c); });
-    for (auto& [thing, n] : bagged)
-        if (static_cast<size_t>(n) < cells.size())
+    std::set<int> used;
+    size_t back = 0;
+    for (auto& [thing, n] : bagged) {
+        if (static_cast<size_t>(n) < cells.size() && used.insert(n).second) {
             thing->x = cells[static_cast<size_t>(n)]->x, thing->y = cells[static_cast<size_t>(n)]->y;
+            ++back;
+        } else {
+            lost.push_back(thing);
+        }
+    }
+    for (eng::Instance* t : lost) homeless.push_back({eng::InstanceRef(t), file_of(*t)});
     if (!saved.at.empty())
         std::cerr << "fiverows: save file \"smallbag_save\": the bag cells do not stand in the bag's grid; "
                      "they are laid out anew, and "
-                  << bagged.size() << " bagged things go back to their cells\n";
+                  << back << " bagged things go back to their cells\n";
+}
+
+// A hero whose place in the rows cannot be read: one off its row's height goes back to it (a hero
+// saved at a height no row has would slide on past its stop and out of the room for good), and one
+// whose row cannot be read takes the row its class's record names, else the first free row. With
+// no free row it is not brought back, and its class keeps its record.
+void settle_heroes(eng::World& w) {
+    auto row_of = [](double date) {
+        return date >= 1 && date <= 5 && date == std::trunc(date) ? eng::to_whole<int>(date) : 0;
+    };
+    std::vector<Player_father*> heroes;
+    w.each<Player_father>([&](Player_father& h) { heroes.push_back(&h); });
+    size_t back = 0;
+    std::vector<std::string> told;
+    for (Player_father* h : heroes) {
+        const int row = row_of(h->date);
+        if (!row) continue;
+        const bool off_row = h->y != party_row_y(row), out = !(h->x >= 0 && h->x <= eng::room_width);
+        if (off_row) h->y = party_row_y(row);
+        if (out) h->x = hero_rest_x, h->motion_set(180, 0);
+        back += off_row || out ? 1 : 0;
+    }
+    Globals& g = w.g();
+    for (Player_father* h : heroes) {
+        if (row_of(h->date)) continue;
+        const int cls = eng::to_whole<int>(h->player_number);
+        int row = 0;
+        const char* from = "its class's record";
+        // The row whose record holds this very hero: its class there at its level and experience.
+        for (int r = 1; r <= 5 && !row; ++r) {
+            const RecordMap& rec = g.player_value(r);
+            if (PLAYER_level_read(cls, rec_date, rec) == r &&
+                PLAYER_level_read(cls, rec_level, rec) == h->level &&
+                PLAYER_level_read(cls, rec_exp, rec) == h->Exp_min && !party_row_hero(w, r))
+                row = r;
+        }
+        if (!row) from = "the first free row";
+        for (int r = 1; r <= 5 && !row; ++r)
+            if (!party_row_hero(w, r)) row = r;
+        const std::string who = "a hero of " + h->object_name() + " at level " +
+                                std::to_string(eng::to_whole<long long>(h->level));
+        if (!row) {
+            told.push_back(who + " finds no free row and is not brought back; its class keeps its record");
+            w.destroy(h);
+            continue;
+        }
+        h->date = row;
+        h->y = party_row_y(row);
+        if (!(h->x >= 0 && h->x <= eng::room_width)) h->x = hero_rest_x, h->motion_set(180, 0);
+        told.push_back(who + " takes row " + std::to_string(row) + " (" + from + ")");
+    }
+    if (back)
+        told.insert(told.begin(), std::to_string(back) + (back == 1 ? " hero" : " heroes") +
+                                      " saved off their row's place go back to it");
+    if (told.empty()) return;
+    std::cerr << "fiverows: save file \"jiaose_save\": heroes whose place in the rows cannot be read: ";
+    for (size_t i = 0; i < told.size(); ++i) std::cerr << (i ? "; " : "") << told[i];
+    std::cerr << "\n";
 }
 
 }  // namespace
@@ -618,7 +798,12 @@ void load_all(eng::World& w, const eng::Instance& at) {
     load_claims = &claims;
     for (const SaveRow* r : load_order()) r->load(w, at);
     load_claims = nullptr;
-    settle_bag(w, claims.cells);
+    settle_bag(w, claims.cells, claims.homeless);
+    // Whatever still shares a cell or a slot (a bag cell laid out anew under two things) goes too.
+    for (eng::Instance* t : bag_things_sharing_a_place(w))
+        claims.homeless.push_back({eng::InstanceRef(t), file_of(*t)});
+    find_homes(w, claims.homeless);
+    settle_heroes(w);
 }
 
 void save_poll(eng::World& w) {

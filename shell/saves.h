@@ -37,9 +37,13 @@ struct SaveRange {
 enum class SaveCheck {
     Any,
     Sprite,  // the identity of a sprite the game has
-    // Without it, in range, the element is not created at all: a hero's party row, and the values a
-    // hero writes into its class's record every frame, which a start value must never overwrite.
+    // Without it, in range, the element is not created at all: the values a hero writes into its
+    // class's record every frame, which a start value must never overwrite.
     Required,
+    // The flag that tells the player's things from offers: a value that cannot be read counts as the
+    // player's (1), so that damage never turns something the player owns into an offer, which the
+    // next start would drop as a second offer on its shelf or marker.
+    Owned,
 };
 
 struct SaveKey {
@@ -51,7 +55,8 @@ struct SaveKey {
 };
 
 // Where the bag cells of the saved game stood: the positions of "smallbag_save" in its order, read
-// as they stand in the file (a value the cells refuse still tells where a bagged thing lay).
+// as they stand in the file (a value the cells refuse still tells where a bagged thing lay; a cell
+// whose place is no number keeps its number, and no thing is found at it).
 struct SavedCells {
     std::vector<std::pair<double, double>> at;
     // The number of the saved cell at exactly (x, y), or -1.
@@ -61,9 +66,15 @@ SavedCells saved_cells(eng::World& w);
 
 struct SnapshotTable;
 // What an element holds that the game has only once (a bag cell, a hero's slot, an offer): a name
-// for it, or "" when it holds nothing such. Of the elements that name the same, the first is kept.
-using ClaimFn = std::string (*)(eng::World& w, const SnapshotTable& t, const nlohmann::json& el,
-                                const SavedCells& cells);
+// for it, or "" when it holds nothing such. Of two elements that name the same offer, and of two
+// exact copies, the first is kept; a second thing of the player's that names a taken place is kept
+// too, and goes to the first free bag cell (or beside a full bag) once every file is read.
+struct Claim {
+    std::string place;
+    bool offer = false;  // a shelf's or a marker's, not yet the player's
+};
+using ClaimFn = Claim (*)(eng::World& w, const SnapshotTable& t, const nlohmann::json& el,
+                          const SavedCells& cells);
 
 struct SnapshotTable {
     std::string_view file;

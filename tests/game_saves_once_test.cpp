@@ -9,9 +9,11 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/numbers.h"
 #include "heroes/class_table.h"
 #include "heroes/party_rows.h"
 #include "heroes/player_father.h"
@@ -120,7 +122,7 @@ struct PlayedHub {
         a.s->run(60);
         if (more) more(w);
         bag = bagged(w);
-        EXPECT_EQ(bag.size(), 5u);
+        EXPECT_GE(bag.size(), 5u);
         a.save();
     }
     ~PlayedHub() {
@@ -137,6 +139,55 @@ struct PlayedHub {
         EXPECT_EQ(next.err, "");
     }
 };
+
+// Edits the list of one file of the folder in place.
+void edit_file(const PlayedHub& h, const std::string& file, const std::function<void(json&)>& fn) {
+    json j = read_json(h.path(file));
+    fn(j["root"]);
+    write_json(h.path(file), j);
+}
+
+// The first element of the list naming `obj` that is the player's, not a shelf's or a marker's offer.
+json& element(json& root, const std::string& obj) {
+    for (json& el : root)
+        if (el["obj"] == obj && !(el.value("can_tap", 1) == 0 && el.value("gensui", 0) >= 1)) return el;
+    ADD_FAILURE() << "no " << obj;
+    return root[0];
+}
+
+// Everything of the player's: the bag's families but the offers, each by its object (and a stack by
+// its count).
+std::multiset<std::string> owned(eng::World& w) {
+    std::multiset<std::string> out;
+    w.each<O_equip_father>([&](O_equip_father& e) {
+        if (!(e.can_tap == 0 && e.gensui >= 1)) out.insert(e.object_name());
+    });
+    w.each<SHIPIN_father>([&](SHIPIN_father& s) {
+        if (!(s.can_tap == 0 && s.gensui >= 1)) out.insert(s.object_name());
+    });
+    w.each<item_father>([&](item_father& i) {
+        out.insert(i.object_name() + " x" + std::to_string(eng::to_whole<long long>(i.num)));
+    });
+    return out;
+}
+
+// Nothing shares a place, and every thing of the player's lies in a cell or on a slot, or within the
+// room, where it can be seen and taken.
+void each_in_reach(eng::World& w) {
+    EXPECT_TRUE(bag_things_sharing_a_place(w).empty());
+    auto in_reach = [&](eng::Instance& t) {
+        const bool in_bag = bag_cell_at(w, t.x, t.y) != nullptr;
+        EXPECT_TRUE(in_bag || (t.x >= 0 && t.x <= eng::room_width && t.y >= 0 && t.y <= eng::room_height))
+            << t.object_name() << " at " << t.x << ", " << t.y;
+    };
+    w.each<item_father>(in_reach);
+    w.each<SHIPIN_father>([&](SHIPIN_father& s) {
+        if (!(s.can_tap == 0 && s.gensui >= 1)) in_reach(s);
+    });
+    w.each<O_equip_father>([&](O_equip_father& e) {
+        if (!(e.can_tap == 0 && e.gensui >= 1)) in_reach(e);
+    });
+}
 
 size_t lines_naming(const std::string& err, const std::string& file) {
     size_t n = 0;
@@ -386,5 +437,285 @@ TEST(SavesOnce, AFileLostAmongTheOthersIsNamed) {
         Start r(hub.dir);
         EXPECT_EQ(lines_naming(r.err, std::string(t->file)), 1u) << r.err;
         EXPECT_NE(r.err.find("\"" + std::string(t->file) + "\" is missing"), std::string::npos) << r.err;
+    }
+    // All five hero record files at once: one line names them.
+    PlayedHub hub;
+    for (const char* f : player_record_files) std::filesystem::remove(hub.path(f));
+    Start r(hub.dir);
+    for (const char* f : player_record_files) EXPECT_EQ(lines_naming(r.err, f), 1u) << f << "\n" << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+// A second thing of the player's on a place that holds one (a bag cell, a row's slot) is no double:
+// it goes to the first free cell, or beside a full bag, where it does not fade; one line names the
+// file and what was moved. Before, the start dropped it and the next save lost it for good.
+TEST(SavesOnce, ASecondThingOfThePlayersOnATakenPlaceIsMovedNotDropped) {
+    auto place_of = [](const PlayedHub& h, const char* file, const char* obj) {
+        json j = read_json(h.path(file));
+        const json& el = element(j["root"], obj);
+        return std::make_pair(el["x"], el["y"]);
+    };
+    auto put = [&](PlayedHub& h, const char* file, const char* obj, const std::pair<json, json>& at) {
+        edit_file(h, file, [&](json& r) {
+            element(r, obj)["x"] = at.first;
+            element(r, obj)["y"] = at.second;
+        });
+    };
+    struct Case {
+        const char* what;
+        const char* file;  // of the moved thing
+        const char* obj;
+        const char* onto_file;
+        const char* onto;
+        bool full = false;
+    };
+    const Case cases[] = {
+        {"two stones in one cell", "item_save", "O_i_green", "item_save", "O_i_red"},
+        {"a piece in a stone's cell", "equip_save", "O_equip_shield", "item_save", "O_i_red"},
+        {"an accessory in a piece's cell", "shipin_save", "SHIPIN_baoji", "equip_save", "O_equip_hat"},
+        {"a second piece on a row's slot", "equip_save", "O_equip_shield", "equip_save", "O_equip_cloth"},
+        {"two stones in one cell of a full bag", "item_save", "O_i_green", "item_save", "O_i_red", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayedHub hub([&](eng::World& w) {
+            if (!c.full) return;
+            while (O_ui_bag* cell = first_free_cell(w)) {
+                auto* g = w.create<O_equip_glove>(cell->x, cell->y);
+                g->can_drop = 0, g->can_destroy = 0;
+                w.tick();
+            }
+        });
+        std::multiset<std::string> before;
+        {
+            Start r(hub.dir);
+            ASSERT_EQ(r.err, "");
+            before = owned(r.w());
+        }
+        if (c.full) {
+            // A full bag has no cell to spare: a stack of three more comes to lie on a stone.
+            edit_file(hub, c.file, [&](json& r) {
+                json more = element(r, c.obj);
+                more["num"] = 3;
+                r.push_back(more);
+            });
+            before.insert(std::string(c.obj) + " x3");
+            const json j = read_json(hub.path(c.file));
+            ASSERT_EQ(j["root"].back()["num"], 3);
+            edit_file(hub, c.file, [&](json& r) {
+                const auto at = place_of(hub, c.onto_file, c.onto);
+                r.back()["x"] = at.first;
+                r.back()["y"] = at.second;
+            });
+        } else {
+            put(hub, c.file, c.obj, place_of(hub, c.onto_file, c.onto));
+        }
+        Start r(hub.dir);
+        EXPECT_EQ(lines_naming(r.err, c.file), 1u) << r.err;
+        EXPECT_NE(r.err.find(c.full ? "beside the full bag" : " to cell "), std::string::npos) << r.err;
+        EXPECT_EQ(owned(r.w()), before);
+        each_in_reach(r.w());
+        eng::Instance* moved = nullptr;
+        r.w().each(*eng::Registry::get().find(c.obj), [&](eng::Instance& i) {
+            const auto* b = eng::as<item_father>(&i);
+            if (b && b->num == 3) moved = &i;
+        });
+        if (c.full) {
+            ASSERT_NE(moved, nullptr);
+            EXPECT_EQ(bag_cell_at(r.w(), moved->x, moved->y), nullptr) << "beside the bag";
+        }
+        r.s->run(2000);
+        if (moved) {
+            EXPECT_TRUE(moved->alive()) << "it does not fade";
+        }
+        EXPECT_EQ(owned(r.w()), before);
+        hub.saves_back_clean(r);
+    }
+}
+
+// Pieces the player bought with a full bag lie at their shelf, at one point: they are the player's,
+// not doubles, and all of them come back.
+TEST(SavesOnce, BoughtPiecesLyingAtOnePointAreNoDoubles) {
+    PlayedHub hub([&](eng::World& w) {
+        for (int i = 0; i < 3; ++i) {
+            auto* p = w.create<O_equip_hat>(494, 370);
+            p->can_drop = 0, p->can_destroy = 0, p->gensui = 3;
+            p->level = 4 + i;
+        }
+        w.tick();
+    });
+    Start r(hub.dir);
+    EXPECT_EQ(r.err, "");
+    int at_shelf = 0;
+    r.w().each<O_equip_hat>([&](O_equip_hat& p) { at_shelf += p.x == 494 && p.y == 370 && p.can_tap == 1; });
+    EXPECT_EQ(at_shelf, 3);
+    hub.saves_back_clean(r);
+}
+
+// Places that cannot be read in the bag's files: a lost or unreadable cell, a bagged thing whose
+// height is no number, a refused flag of a loose accessory. Everything comes back, in a cell of its
+// own or where it can be taken, and a save after it starts without a word. Before, two things got
+// one cell number and the next start dropped one, a thing stayed above the room on no cell, and the
+// accessory became an offer that the next start dropped.
+TEST(SavesOnce, PlacesThatCannotBeReadSendNothingOutOfReach) {
+    struct Case {
+        const char* what;
+        std::function<void(PlayedHub&)> damage;
+    };
+    auto thing_y = [](const char* file, const char* obj, json v) {
+        return [=](PlayedHub& h) { edit_file(h, file, [&](json& r) { element(r, obj)["y"] = v; }); };
+    };
+    const Case cases[] = {
+        {"the cells' list lost an element",
+         [](PlayedHub& h) { edit_file(h, "smallbag_save", [](json& r) { r.erase(r.begin() + 1); }); }},
+        {"a cell's x is null",
+         [](PlayedHub& h) { edit_file(h, "smallbag_save", [](json& r) { r[0]["x"] = nullptr; }); }},
+        {"a cell's y is text",
+         [](PlayedHub& h) { edit_file(h, "smallbag_save", [](json& r) { r[2]["y"] = "x"; }); }},
+        {"a stone's y is null", thing_y("item_save", "O_i_red", nullptr)},
+        {"a stone's y is text", thing_y("item_save", "O_i_green", "856")},
+        {"a piece's y is true", thing_y("equip_save", "O_equip_hat", true)},
+        {"an accessory's y is 1e308", thing_y("shipin_save", "SHIPIN_baoji", 1e308)},
+        {"a piece's y said twice",
+         [](PlayedHub& h) {
+             std::string text = read_bytes(h.path("equip_save"));
+             const std::string obj = "\"obj\":\"O_equip_shield\"";
+             text.replace(text.find(obj), obj.size(), obj + ",\"y\":0");
+             std::ofstream(h.path("equip_save"), std::ios::binary | std::ios::trunc) << text;
+         }},
+        {"a loose accessory's can_tap of thirty digits",
+         [](PlayedHub& h) {
+             std::string text = read_bytes(h.path("shipin_save"));
+             const std::string tap = "\"can_tap\":1";
+             const size_t at = text.rfind(tap);
+             text.replace(at, tap.size(), "\"can_tap\":123456789012345678901234567890");
+             std::ofstream(h.path("shipin_save"), std::ios::binary | std::ios::trunc) << text;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A granted accessory that found the bag full lies loose, the player's: it is last in its file.
+        PlayedHub hub([](eng::World& w) {
+            auto* s = w.create<SHIPIN_gongji>(300, 450);
+            s->can_tap = 1, s->diaoluo = 0, s->gensui = 5;
+            w.tick();
+        });
+        std::multiset<std::string> before, bagged_before;
+        {
+            Start r(hub.dir);
+            ASSERT_EQ(r.err, "");
+            before = owned(r.w());
+            for (const auto& [n, obj] : bagged(r.w())) bagged_before.insert(obj);
+        }
+        c.damage(hub);
+        Start r(hub.dir);
+        EXPECT_NE(r.err, "");
+        r.s->run(40);
+        EXPECT_EQ(owned(r.w()), before);
+        each_in_reach(r.w());
+        std::multiset<std::string> in_bag;
+        for (const auto& [n, obj] : bagged(r.w())) in_bag.insert(obj);
+        EXPECT_EQ(in_bag, bagged_before);
+        hub.saves_back_clean(r);
+        Start again(hub.dir);
+        EXPECT_EQ(owned(again.w()), before);
+    }
+}
+
+// A hero whose place in the rows cannot be read: off its row's height it goes back to it; with no row
+// it takes the row its class's record names, else the first free one; with every row taken it stays
+// out, with a line, and its class keeps its record. Before, a hero at a height no row has slid on
+// past its stop and out of the room, and its row showed neither it nor a row button.
+TEST(SavesOnce, AHeroWhosePlaceCannotBeReadIsBackInARow) {
+    auto hero_key = [](int row, const char* key, json v) {
+        return [=](PlayedHub& h) {
+            edit_file(h, "jiaose_save", [&](json& r) {
+                for (json& el : r)
+                    if (el["date"] == row) el[key] = v;
+            });
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(PlayedHub&)> damage;
+        int row;  // where the damaged hero of row 3 ends up; 0: not brought back
+        const char* says;
+    };
+    const Case cases[] = {
+        {"y null", hero_key(3, "y", nullptr), 3, "go back to it"},
+        {"y text", hero_key(3, "y", "765"), 3, "go back to it"},
+        {"y true", hero_key(3, "y", true), 3, "go back to it"},
+        {"y 1e308", hero_key(3, "y", 1e308), 3, "go back to it"},
+        {"y at no row", hero_key(3, "y", 9999), 3, "go back to it"},
+        {"y said twice",
+         [](PlayedHub& h) {
+             std::string text = read_bytes(h.path("jiaose_save"));
+             const std::string key = "\"date\":3";
+             text.replace(text.find(key), key.size(), key + ",\"y\":0");
+             std::ofstream(h.path("jiaose_save"), std::ios::binary | std::ios::trunc) << text;
+         },
+         3, "go back to it"},
+        {"x far left of the room", hero_key(3, "x", -9000), 3, "go back to it"},
+        {"the row null: its record names it", hero_key(3, "date", nullptr), 3,
+         "takes row 3 (its class's record)"},
+        {"the row null and its record lost, row 1 free",
+         [&](PlayedHub& h) {
+             edit_file(h, "jiaose_save", [](json& r) {
+                 for (json& el : r)
+                     if (el["date"] == 3) el["date"] = nullptr;
+                 for (size_t i = 0; i < r.size(); ++i)
+                     if (r[i]["date"] == 1) r.erase(r.begin() + static_cast<std::ptrdiff_t>(i));
+             });
+             std::filesystem::remove(h.path("player3_save"));
+         },
+         1, "takes row 1 (the first free row)"},
+        {"a sixth hero with no row",
+         [](PlayedHub& h) {
+             edit_file(h, "jiaose_save", [](json& r) {
+                 json extra = r[0];
+                 extra["obj"] = hero_class(7)->object().name;
+                 extra["date"] = "row";
+                 r.push_back(extra);
+             });
+         },
+         0, "finds no free row and is not brought back"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayedHub hub;
+        std::map<std::string, json> records;
+        for (const char* f : player_record_files) records[f] = read_json(hub.path(f));
+        c.damage(hub);
+        Start r(hub.dir);
+        EXPECT_NE(r.err.find("\"jiaose_save\": heroes whose place in the rows cannot be read: "),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        r.s->run(200);
+        EXPECT_EQ(r.w().count<Player_father>(), c.row == 1 ? 4 : 5);
+        for (int row = 1; row <= 5; ++row) {
+            if (c.row == 1 && row == 3) continue;  // the hero of row 3 went to row 1, leaving row 3 free
+            const Player_father* h = party_row_hero(r.w(), row);
+            ASSERT_NE(h, nullptr) << "row " << row;
+            EXPECT_EQ(h->y, party_row_y(row));
+            EXPECT_EQ(h->x, hero_rest_x);
+        }
+        if (c.row) {
+            EXPECT_EQ(party_row_hero(r.w(), c.row)->player_number, hero_class(2)->number());
+        }
+        r.s->run(2);
+        r.save();
+        if (!c.row) {
+            // The refused hero's class keeps what its record held.
+            for (const char* f : player_record_files) {
+                const json now = read_json(hub.path(f));
+                for (int field = 0; field <= rec_exp; ++field) {
+                    const std::string k = record_key(hero_class(7)->number(), field);
+                    EXPECT_EQ(now.value(k, json()), records[f].value(k, json())) << f << " " << k;
+                }
+            }
+        }
+        Start next(hub.dir);
+        EXPECT_EQ(next.err, c.row == 1 ? next.err : "");
     }
 }

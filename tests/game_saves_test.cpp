@@ -1022,7 +1022,10 @@ TEST(GameSaves, AnOlderSaveLoadsTheSame) {
     ASSERT_EQ(files.size(), 13u);
     testing::internal::CaptureStderr();
     Room r(folder_with(files));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // It was written before the hero record files: that is all a start says of it.
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("the hero record files \"player1_save\""), std::string::npos) << err;
     EXPECT_EQ(r.s.count<O_equip_father>(), 3);
     EXPECT_EQ(r.s.count<O_ui_bag>(), 25);
     r.save_all();
