@@ -95,6 +95,12 @@ void UI_image_scalse(eng::Instance& self, double scale) {
 void UI_tishikuang(eng::World& w, const std::string& text) {
     if (auto* t = w.create<O_tishikuang>(eng::room_width / 2.0 - 144, eng::room_height / 3.0)) t->text = text;
 }
+void UI_tishikuang_held(eng::World& w, const std::string& text, int hold_frames) {
+    if (auto* t = w.create<O_tishikuang>(eng::room_width / 2.0 - 144, eng::room_height / 3.0)) {
+        t->text = text;
+        t->hold = hold_frames;
+    }
+}
 void UI_tishikuang(eng::Instance& self, const std::string& text) {
     UI_tishikuang(self.world(), text);
 }
@@ -131,6 +137,10 @@ void O_tishikuang::create() {
 }
 
 void O_tishikuang::step() {
+    if (hold > 0) {
+        --hold;
+        return;
+    }
     text_alpha -= 0.01;
     image_alpha = text_alpha;
     if (text_alpha <= 1e-9) world().destroy(this);

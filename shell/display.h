@@ -38,6 +38,9 @@ void UI_image_scalse(eng::Instance& self, double scale);
 // A fading toast in front of everything; every call makes one more.
 void UI_tishikuang(eng::Instance& self, const std::string& text);
 void UI_tishikuang(eng::World& w, const std::string& text);
+// A toast that news the player must not miss (a save that failed): it stands at full strength for
+// `hold_frames` before it fades like any other.
+void UI_tishikuang_held(eng::World& w, const std::string& text, int hold_frames);
 
 // The cooldown overlay of a button: the share v (0..1) of the box still to run, as a white fan at alpha
 // 0.4 starting at the middle of the y1 edge. Draws nothing and returns 0 when v <= 0.
@@ -53,6 +56,7 @@ public:
     void create() override;
     void step() override;
     void draw() override;
+    int hold = 0;  // frames left before the fade begins
 };
 
 // A speech label above a speaker: the creator sets text_letter right after creating it.

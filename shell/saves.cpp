@@ -30,6 +30,8 @@ using nlohmann::json;
 
 namespace {
 
+// A failed save is news the player must read: its toast stands three seconds before it fades.
+constexpr int save_failed_toast_hold = 180;
 // Far above any save the game makes (a full hub is some 20 KiB), far below what hurts to read.
 constexpr uint64_t kMaxSaveBytes = 4u << 20;
 // Damaged copies of one file kept side by side; past them a damaged file stays where it is.
@@ -644,7 +646,7 @@ void save_all(eng::World& w) {
     for (const SaveRow& r : save_rows()) r.save(w);
     if (!w.files().commit_batch()) {
         std::cerr << "fiverows: the save could not be handed to the disk\n";
-        UI_tishikuang(w, "存档失败");
+        UI_tishikuang_held(w, "存档失败", save_failed_toast_hold);
     }
 }
 
@@ -825,6 +827,6 @@ void save_poll(eng::World& w) {
         std::cerr << "in " << eng::printable(files.dir()) << " failed: " << r.reason
                   << "; nothing of this save was kept, and the next saves try again (told once until one "
                      "works)\n";
-        UI_tishikuang(w, "存档失败");
+        UI_tishikuang_held(w, "存档失败", save_failed_toast_hold);
     }
 }

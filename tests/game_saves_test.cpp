@@ -879,7 +879,17 @@ TEST(GameSaves, AFailedSaveIsReported) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
         EXPECT_EQ(r.s.count<O_tishikuang>(), 1);
-        if (c.says == "cannot be made") continue;  // nothing mends a name the system refuses
+        if (c.says == "cannot be made") {
+            // The toast stands at full strength long enough to be read, then fades.
+            r.s.run(170);
+            const O_tishikuang* toast = r.s.first<O_tishikuang>();
+            ASSERT_NE(toast, nullptr);
+            EXPECT_EQ(toast->text, "存档失败");
+            EXPECT_EQ(toast->text_alpha, 1);
+            r.s.run(120);
+            EXPECT_EQ(r.s.count<O_tishikuang>(), 0);
+            continue;  // nothing mends a name the system refuses
+        }
         c.mend(dir);
         testing::internal::CaptureStderr();
         r.save_all();
