@@ -527,6 +527,18 @@ TEST(SavesOnce, ASecondThingOfThePlayersOnATakenPlaceIsMovedNotDropped) {
         r.s->run(2000);
         if (moved) {
             EXPECT_TRUE(moved->alive()) << "it does not fade";
+            // A cell sold makes room, and a drag takes the stack from beside the bag into it.
+            O_equip_glove* sold = nullptr;
+            r.w().each<O_equip_glove>([&](O_equip_glove& g) {
+                if (bag_cell_at(r.w(), g.x, g.y)) sold = &g;
+            });
+            ASSERT_NE(sold, nullptr);
+            r.w().destroy(sold);
+            r.s->run(2);
+            before.erase(before.find("O_equip_glove"));
+            r.s->drag(moved->x, moved->y, 272, 300);
+            r.s->run(2);
+            EXPECT_NE(bag_cell_at(r.w(), moved->x, moved->y), nullptr) << moved->x << ", " << moved->y;
         }
         EXPECT_EQ(owned(r.w()), before);
         hub.saves_back_clean(r);
