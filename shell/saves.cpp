@@ -327,6 +327,8 @@ void find_homes(eng::World& w, const std::vector<Homeless>& homeless) {
     for (const Homeless& h : homeless) {
         eng::Instance* t = h.thing.get(w);
         if (!t || !done.insert(t->id()).second) continue;
+        // Alone on a cell by now (a thing from a cell whose place was lost, laid out anew under it).
+        if (bag_cell_at(w, t->x, t->y) && !bag_thing_at(w, t->x, t->y, t)) continue;
         std::string where;
         if (bag_put_or_lay_aside(w, *t, aside)) {
             if (auto* c = eng::as<O_ui_bag>(bag_cell_at(w, t->x, t->y))) {

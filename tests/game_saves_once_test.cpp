@@ -472,7 +472,7 @@ TEST(SavesOnce, ASecondThingOfThePlayersOnATakenPlaceIsMovedNotDropped) {
     const Case cases[] = {
         {"two stones in one cell", "item_save", "O_i_green", "item_save", "O_i_red"},
         {"a piece in a stone's cell", "equip_save", "O_equip_shield", "item_save", "O_i_red"},
-        {"an accessory in a piece's cell", "shipin_save", "SHIPIN_baoji", "equip_save", "O_equip_hat"},
+        {"a piece in an accessory's cell", "equip_save", "O_equip_hat", "shipin_save", "SHIPIN_baoji"},
         {"a second piece on a row's slot", "equip_save", "O_equip_shield", "equip_save", "O_equip_cloth"},
         {"two stones in one cell of a full bag", "item_save", "O_i_green", "item_save", "O_i_red", true},
     };
@@ -512,6 +512,7 @@ TEST(SavesOnce, ASecondThingOfThePlayersOnATakenPlaceIsMovedNotDropped) {
         }
         Start r(hub.dir);
         EXPECT_EQ(lines_naming(r.err, c.file), 1u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_NE(r.err.find(c.full ? "beside the full bag" : " to cell "), std::string::npos) << r.err;
         EXPECT_EQ(owned(r.w()), before);
         each_in_reach(r.w());
