@@ -147,6 +147,17 @@ void edit_file(const PlayedHub& h, const std::string& file, const std::function<
     write_json(h.path(file), j);
 }
 
+// Puts `added` right after the first (or the last) `anchor` in a file's text: what no JSON encoder
+// writes, such as a key said twice or a number of thirty digits.
+void replace_text(const PlayedHub& h, const std::string& file, const std::string& anchor,
+                  const std::string& added, bool last = false) {
+    std::string text = read_bytes(h.path(file));
+    const size_t at = last ? text.rfind(anchor) : text.find(anchor);
+    ASSERT_NE(at, std::string::npos) << anchor;
+    text.insert(at + anchor.size(), added);
+    std::ofstream(h.path(file), std::ios::binary | std::ios::trunc) << text;
+}
+
 // The first element of the list naming `obj` that is the player's, not a shelf's or a marker's offer.
 json& element(json& root, const std::string& obj) {
     for (json& el : root)
@@ -590,19 +601,10 @@ TEST(SavesOnce, PlacesThatCannotBeReadSendNothingOutOfReach) {
         {"a piece's y is true", thing_y("equip_save", "O_equip_hat", true)},
         {"an accessory's y is 1e308", thing_y("shipin_save", "SHIPIN_baoji", 1e308)},
         {"a piece's y said twice",
-         [](PlayedHub& h) {
-             std::string text = read_bytes(h.path("equip_save"));
-             const std::string obj = "\"obj\":\"O_equip_shield\"";
-             text.replace(text.find(obj), obj.size(), obj + ",\"y\":0");
-             std::ofstream(h.path("equip_save"), std::ios::binary | std::ios::trunc) << text;
-         }},
+         [](PlayedHub& h) { replace_text(h, "equip_save", "\"obj\":\"O_equip_shield\"", ",\"y\":0"); }},
         {"a loose accessory's can_tap of thirty digits",
          [](PlayedHub& h) {
-             std::string text = read_bytes(h.path("shipin_save"));
-             const std::string tap = "\"can_tap\":1";
-             const size_t at = text.rfind(tap);
-             text.replace(at, tap.size(), "\"can_tap\":123456789012345678901234567890");
-             std::ofstream(h.path("shipin_save"), std::ios::binary | std::ios::trunc) << text;
+             replace_text(h, "shipin_save", "\"can_tap\":1", "23456789012345678901234567890", true);
          }},
     };
     for (const Case& c : cases) {
@@ -660,14 +662,8 @@ TEST(SavesOnce, AHeroWhosePlaceCannotBeReadIsBackInARow) {
         {"y true", hero_key(3, "y", true), 3, "go back to it"},
         {"y 1e308", hero_key(3, "y", 1e308), 3, "go back to it"},
         {"y at no row", hero_key(3, "y", 9999), 3, "go back to it"},
-        {"y said twice",
-         [](PlayedHub& h) {
-             std::string text = read_bytes(h.path("jiaose_save"));
-             const std::string key = "\"date\":3";
-             text.replace(text.find(key), key.size(), key + ",\"y\":0");
-             std::ofstream(h.path("jiaose_save"), std::ios::binary | std::ios::trunc) << text;
-         },
-         3, "go back to it"},
+        {"y said twice", [](PlayedHub& h) { replace_text(h, "jiaose_save", "\"date\":3", ",\"y\":0"); }, 3,
+         "go back to it"},
         {"x far left of the room", hero_key(3, "x", -9000), 3, "go back to it"},
         {"the row null: its record names it", hero_key(3, "date", nullptr), 3,
          "takes row 3 (its class's record)"},
