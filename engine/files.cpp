@@ -392,6 +392,7 @@ Files::BatchResult Files::put_batch(const Batch& b) {
         for (const std::string& t : tmps) ::unlink(t.c_str());
         return BatchResult{false, file, reason};
     };
+    if (b.faults.held_until.valid()) b.faults.held_until.wait();
     if (!ensure_dir()) {
         std::error_code ec;
         return fail(

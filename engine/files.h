@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -89,6 +90,9 @@ public:
         int stop_at_rename = -1;      // the writer stops as if killed before the Nth rename (0-based)
         int stop_before_journal = 0;  // 1: stop as if killed after the files, before the journal
         int slow_writer_ms = 0;       // the writer takes this long over each file, as a busy disk would
+        // The writer waits for this before it writes anything of the batch: a test holds it there for as
+        // long as it looks at a batch on its way, however slowly its own thread runs.
+        std::shared_future<void> held_until;
     };
     Faults faults;
     // Tools: sees every batch (its files by name, with their bytes) as the game hands it over.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -727,7 +728,9 @@ TEST(Files, AReadAfterASaveIsAnsweredFromTheBatchOnItsWay) {
     };
     for (const bool fails : {false, true}) {
         const std::string a = fails ? "failed a" : "new a", b = fails ? "d_save" : "b_save";
-        s.files.faults.slow_writer_ms = 1000;
+        // The writer is held until the reads are done: they are answered while the batch is on its way.
+        std::promise<void> go;
+        s.files.faults.held_until = go.get_future().share();
         if (fails) s.files.faults.fail_write_at = 1;
         s.files.begin_batch();
         s.files.write("a_save", a);
@@ -738,6 +741,7 @@ TEST(Files, AReadAfterASaveIsAnsweredFromTheBatchOnItsWay) {
         EXPECT_TRUE(s.files.exists(b));
         EXPECT_EQ(s.files.read("c_save").value(), "c");
         EXPECT_EQ(on_disk("a_save"), fails ? "new a" : "old a") << "the read did not wait for the writer";
+        go.set_value();
         s.files.wait();
         EXPECT_EQ(s.files.take_results().back().ok, !fails);
         EXPECT_EQ(s.files.read("a_save").value(), "new a");
