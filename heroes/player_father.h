@@ -9,6 +9,7 @@
 #include "engine/tables.h"
 #include "engine/world.h"
 #include "heroes/class_table.h"
+
 // Where a hero rests on its row, at the row's stop.
 constexpr double hero_rest_x = 10;
 

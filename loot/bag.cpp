@@ -38,9 +38,10 @@ bool in_hand(eng::World& w, const eng::Instance& i) {
     return w.input().dragging && w.g().target_sales.id == i.id();
 }
 
-// Where things that the bag has no room for lie aside: the bottom of the map, right of the accessory slot.
+// Where things that the bag has no room for lie aside: along the bottom of the map, right of the
+// accessory slot, a row at a time upwards.
 constexpr double aside_left = 200, aside_bottom = 570, aside_step = 48;
-constexpr int aside_rows = 4;
+constexpr int aside_per_row = 7, aside_rows = 4;
 
 // Loose equipment below the map is out of sight and out of reach.
 bool out_of_reach(const eng::Instance& i) {
@@ -102,12 +103,10 @@ void bag_go_back(eng::World& w, eng::Instance& thing, double from_x, double from
 
 bool bag_put_or_lay_aside(eng::World& w, eng::Instance& thing, int k) {
     if (bag_put(w, thing)) return true;
-    // Along the bottom of the map, right of the accessory slot, a row at a time upwards.
-    constexpr int per_row = 7;
     thing.path_end_now();
     thing.speed = 0;
-    thing.x = aside_left + aside_step * (k % per_row);
-    thing.y = aside_bottom - aside_step * (k / per_row % aside_rows);
+    thing.x = aside_left + aside_step * (k % aside_per_row);
+    thing.y = aside_bottom - aside_step * (k / aside_per_row % aside_rows);
     // Kept, not loose: it never counts down, and a tap or a drag takes it into the bag.
     if (auto* e = eng::as<O_equip_father>(&thing)) {
         e->can_destroy = 0;
@@ -123,6 +122,14 @@ bool bag_put_or_lay_aside(eng::World& w, eng::Instance& thing, int k) {
         s->diaoluo = 1;
     }
     return false;
+}
+
+void bag_free_untouched_cells(eng::World& w) {
+    w.each<O_ui_bag>([&](O_ui_bag& c) {
+        bool touched = false;
+        each_bag_thing(w, [&](eng::Instance& t) { touched = touched || c.overlaps(t); });
+        if (!touched) c.can_bag = 1;
+    });
 }
 
 std::vector<eng::Instance*> bag_things_sharing_a_place(eng::World& w) {

@@ -102,6 +102,9 @@ void bag_go_back(eng::World& w, eng::Instance& thing, double from_x, double from
 // take it, and it does not fade (the `k`th such thing of one go gets the `k`th place beside the bag).
 // True when it went into a cell.
 bool bag_put_or_lay_aside(eng::World& w, eng::Instance& thing, int k);
+// Every cell that nothing lies over is free, as its own next step would find it: for a start whose
+// saved flags cannot be trusted.
+void bag_free_untouched_cells(eng::World& w);
 // Every thing that shares a bag cell, a row's equipment slot or the accessory slot with one before it
 // (each place holds one thing). Things in the hand are not in any place.
 std::vector<eng::Instance*> bag_things_sharing_a_place(eng::World& w);

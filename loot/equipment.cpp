@@ -303,10 +303,10 @@ void O_equip_father::step() {
             gl.target_sales.clear();
             can_drop = 0;
             end_flight();
-            // In the bag it lies on a cell: placed from now on, whatever the cells see this frame.
             // The hand carries nothing of a loose piece: taken in, it rides with its cell from now on,
             // even while the finger that picked it up is still down.
             held_ = false;
+            // In the bag it lies on a cell: placed from now on, whatever the cells see this frame.
             if (bag_put(w, *this)) can_destroy = 0;
         }
     }

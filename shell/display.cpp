@@ -93,7 +93,7 @@ void UI_image_scalse(eng::Instance& self, double scale) {
 }
 
 void UI_tishikuang(eng::World& w, const std::string& text) {
-    if (auto* t = w.create<O_tishikuang>(eng::room_width / 2.0 - 144, eng::room_height / 3.0)) t->text = text;
+    UI_tishikuang_held(w, text, 0);
 }
 void UI_tishikuang_held(eng::World& w, const std::string& text, int hold_frames) {
     if (auto* t = w.create<O_tishikuang>(eng::room_width / 2.0 - 144, eng::room_height / 3.0)) {

@@ -309,16 +309,8 @@ LoadClaims* load_claims = nullptr;
 // found, the rest beside the full bag; one line a file names what was moved where.
 void find_homes(eng::World& w, const std::vector<Homeless>& homeless) {
     if (homeless.empty()) return;
-    // A cell that nothing lies over is free, whatever its saved flag says: its first step would
-    // find it so, and a cell refused as taken must not send a thing beside the bag.
-    w.each<O_ui_bag>([&](O_ui_bag& c) {
-        bool touched = false;
-        auto over = [&](eng::Instance& t) { touched = touched || c.overlaps(t); };
-        w.each<O_equip_father>(over);
-        w.each<item_father>(over);
-        w.each<SHIPIN_father>(over);
-        if (!touched) c.can_bag = 1;
-    });
+    // A cell refused as taken by its saved flag must not send a thing beside the bag.
+    bag_free_untouched_cells(w);
     std::vector<const O_ui_bag*> cells;
     w.each<O_ui_bag>([&](O_ui_bag& c) { cells.push_back(&c); });
     std::vector<std::pair<std::string, std::string>> told;  // file, what was moved where
@@ -331,11 +323,8 @@ void find_homes(eng::World& w, const std::vector<Homeless>& homeless) {
         if (bag_cell_at(w, t->x, t->y) && !bag_thing_at(w, t->x, t->y, t)) continue;
         std::string where;
         if (bag_put_or_lay_aside(w, *t, aside)) {
-            if (auto* c = eng::as<O_ui_bag>(bag_cell_at(w, t->x, t->y))) {
-                c->can_bag = 0;
-                const auto n = std::find(cells.begin(), cells.end(), c) - cells.begin();
-                where = " to cell " + std::to_string(n);
-            }
+            const auto n = std::find(cells.begin(), cells.end(), bag_cell_at(w, t->x, t->y)) - cells.begin();
+            where = " to cell " + std::to_string(n);
         } else {
             ++aside;
             where = " beside the full bag";
@@ -743,6 +732,13 @@ void settle_heroes(eng::World& w) {
     auto row_of = [](double date) {
         return date >= 1 && date <= 5 && date == std::trunc(date) ? eng::to_whole<int>(date) : 0;
     };
+    // Outside the room's width a hero would slide on for good: it rests at its row's stop instead.
+    auto rest_if_out = [](Player_father& h) {
+        if (h.x >= 0 && h.x <= eng::room_width) return false;
+        h.x = hero_rest_x;
+        h.motion_set(180, 0);
+        return true;
+    };
     std::vector<Player_father*> heroes;
     w.each<Player_father>([&](Player_father& h) { heroes.push_back(&h); });
     size_t back = 0;
@@ -750,9 +746,9 @@ void settle_heroes(eng::World& w) {
     for (Player_father* h : heroes) {
         const int row = row_of(h->date);
         if (!row) continue;
-        const bool off_row = h->y != party_row_y(row), out = !(h->x >= 0 && h->x <= eng::room_width);
+        const bool off_row = h->y != party_row_y(row);
         if (off_row) h->y = party_row_y(row);
-        if (out) h->x = hero_rest_x, h->motion_set(180, 0);
+        const bool out = rest_if_out(*h);
         back += off_row || out ? 1 : 0;
     }
     Globals& g = w.g();
@@ -781,7 +777,7 @@ void settle_heroes(eng::World& w) {
         }
         h->date = row;
         h->y = party_row_y(row);
-        if (!(h->x >= 0 && h->x <= eng::room_width)) h->x = hero_rest_x, h->motion_set(180, 0);
+        rest_if_out(*h);
         told.push_back(who + " takes row " + std::to_string(row) + " (" + from + ")");
     }
     if (back)

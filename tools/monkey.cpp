@@ -552,8 +552,7 @@ private:
         if (two.empty()) return;
         const eng::Instance& t = *two.front();
         fault("places two things in one place",
-              t.object_name() + " shares the place (" +
-                  eng::printable(std::to_string(t.x) + ", " + std::to_string(t.y)) +
+              t.object_name() + " shares the place (" + std::to_string(t.x) + ", " + std::to_string(t.y) +
                   ") with another thing in frame " + std::to_string(f) + " of the session");
     }
 
